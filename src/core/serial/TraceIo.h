@@ -1,0 +1,53 @@
+#pragma once
+
+#include "DeviceIo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+namespace wall {
+
+// A DeviceIo that sends nothing and waits for nothing: it records every
+// write and pause as one line of an ordered trace and advances a virtual
+// clock. Replies for reads are queued in advance per device. Used by the
+// tests and by `wallctl --trace`.
+//
+// Trace lines:
+//   write N XX XX …   one write call on device N, bytes as upper-case hex
+//   pause MS          one wait of MS milliseconds (a wait of 0 leaves no line)
+class TraceIo final : public DeviceIo {
+public:
+    TraceIo();
+    ~TraceIo() override;
+
+    DeviceLink& link(int device) override;
+    Pacer& pacer() override;
+
+    // Queues a package that the next read on `device` returns.
+    void queueReply(int device, QByteArray package);
+    // Marks a device closed: writes to it are dropped and leave no line.
+    void setOpen(int device, bool open);
+
+    const QStringList& lines() const { return lines_; }
+    QString text() const; // the lines joined, each ended by '\n'
+    void clear() { lines_.clear(); }
+    qint64 elapsedMs() const { return clockMs_; }
+
+private:
+    class Link;
+    class TracePacer;
+
+    QStringList lines_;
+    qint64 clockMs_ = 0;
+    std::array<std::unique_ptr<Link>, kDeviceCount> links_;
+    std::unique_ptr<TracePacer> pacer_;
+};
+
+// Formats bytes as the trace does: "FB B1 12".
+QString hexBytes(QByteArrayView bytes);
+
+} // namespace wall
