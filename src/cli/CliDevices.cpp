@@ -62,7 +62,8 @@ private:
     const CliDevices& owner_;
 };
 
-CliDevices::CliDevices() : pacer_(std::make_unique<GuardedPacer>(*this)), devices_(*pacer_) {
+CliDevices::CliDevices(Mode mode)
+    : mode_(mode), pacer_(std::make_unique<GuardedPacer>(*this)), devices_(*pacer_) {
     for (int d = 1; d <= kDeviceCount; ++d) {
         SerialDevice& device = devices_.device_(d);
         links_[size_t(d - 1)] = std::make_unique<GuardedLink>(device, *this);
@@ -74,6 +75,8 @@ CliDevices::CliDevices() : pacer_(std::make_unique<GuardedPacer>(*this)), device
                 int none = 0;
                 if (lostDevice_.compare_exchange_strong(none, d))
                     lostReason_ = reason;
+                service_[size_t(d - 1)].lostReason = reason;
+                service_[size_t(d - 1)].lost = true;
             },
             Qt::DirectConnection);
     }
@@ -108,6 +111,83 @@ bool CliDevices::open(ConsoleState& state, QString& error, QTextStream& err) {
     return true;
 }
 
+QString CliDevices::deviceName(int device) const {
+    const QString& port = portNames_[size_t(device - 1)];
+    return QStringLiteral("Serial device %1 (%2)")
+        .arg(device)
+        .arg(port.isEmpty() ? QStringLiteral("no port") : port);
+}
+
+bool CliDevices::tryOpen(int device, QString& why) {
+    ServiceLink& s = service_[size_t(device - 1)];
+    s.lost = false;
+    return devices_.device_(device).open(s.settings, why);
+}
+
+void CliDevices::open(ConsoleState& state) {
+    for (int d = 1; d <= kDeviceCount; ++d) {
+        ServiceLink& s = service_[size_t(d - 1)];
+        s.settings = state.serialDevice(d);
+        portNames_[size_t(d - 1)] = systemPortName(s.settings);
+        baud_[size_t(d - 1)] = s.settings.baudRate().value_or(9600);
+        s.wanted = d == kWallLink || s.settings.portNo != 0;
+        if (!s.wanted)
+            continue;
+        if (tryOpen(d, s.openError)) {
+            s.openError.clear();
+            continue;
+        }
+        s.retryAt = QDeadlineTimer(kRetryMs);
+        pendingNotes_ << QStringLiteral("%1 cannot be opened: %2. Trying again every %3 s.")
+                             .arg(deviceName(d), s.openError)
+                             .arg(kRetryMs / 1000);
+    }
+}
+
+void CliDevices::sayDropped(int device, QStringList& lines) {
+    ServiceLink& s = service_[size_t(device - 1)];
+    const int dropped = devices_.device_(device).droppedFrames();
+    if (dropped <= s.saidDropped)
+        return;
+    lines << QStringLiteral("%1: %2 frame(s) were not sent.")
+                 .arg(deviceName(device))
+                 .arg(dropped - s.saidDropped);
+    s.saidDropped = dropped;
+}
+
+QStringList CliDevices::maintain() {
+    QStringList lines = std::exchange(pendingNotes_, {});
+    for (int d = 1; d <= kDeviceCount; ++d) {
+        ServiceLink& s = service_[size_t(d - 1)];
+        if (s.lost.exchange(false)) {
+            QString reason;
+            {
+                QMutexLocker lock(&lostMutex_);
+                reason = s.lostReason;
+            }
+            s.openError = reason;
+            s.retryAt = QDeadlineTimer(kRetryMs);
+            lines << QStringLiteral("%1 was lost: %2. Trying again every %3 s.")
+                         .arg(deviceName(d), reason)
+                         .arg(kRetryMs / 1000);
+        }
+        sayDropped(d, lines);
+        if (!s.wanted || devices_.device_(d).isOpen() || !s.retryAt.hasExpired())
+            continue;
+        QString why;
+        if (tryOpen(d, why)) {
+            s.openError.clear();
+            lines << QStringLiteral("%1 is open again.").arg(deviceName(d));
+            continue;
+        }
+        s.retryAt = QDeadlineTimer(kRetryMs);
+        if (why != s.openError) // the same reason again is not said again
+            lines << QStringLiteral("%1 still cannot be opened: %2.").arg(deviceName(d), why);
+        s.openError = why;
+    }
+    return lines;
+}
+
 void CliDevices::drain(int device) {
     SerialDevice& d = devices_.device_(device);
     // Ten bits a byte at the line's speed, and the margin.
@@ -132,6 +212,16 @@ QStringList CliDevices::finish() {
     for (int d = 1; d <= kDeviceCount; ++d)
         if (devices_.device_(d).isOpen())
             drain(d);
+    if (mode_ == Mode::Service) {
+        // Losses and drops were said as they came; what is left is what the
+        // close drops.
+        for (int d = 1; d <= kDeviceCount; ++d)
+            devices_.device_(d).close();
+        QStringList lines;
+        for (int d = 1; d <= kDeviceCount; ++d)
+            sayDropped(d, lines);
+        return lines;
+    }
     std::array<int, kDeviceCount> queuedAtEnd{};
     for (int d = 1; d <= kDeviceCount; ++d)
         queuedAtEnd[size_t(d - 1)] = devices_.device_(d).pendingFrames();
@@ -150,11 +240,7 @@ QStringList CliDevices::finish() {
         const SerialDevice& device = devices_.device_(d);
         const int queued = queuedAtEnd[size_t(d - 1)];
         const int notSent = device.droppedFrames() + links_[size_t(d - 1)]->stoppedFrames;
-        const QString name =
-            QStringLiteral("Serial device %1 (%2)")
-                .arg(d)
-                .arg(portNames_[size_t(d - 1)].isEmpty() ? QStringLiteral("no port")
-                                                         : portNames_[size_t(d - 1)]);
+        const QString name = deviceName(d);
         if (d == lost) {
             problems << QStringLiteral("%1 was lost: %2. %3 frame(s) were not sent.")
                             .arg(name, reason)

@@ -1,4 +1,5 @@
 #include "Wallctl.h"
+#include "WallctlCommand.h"
 
 #include "app/Console.h"
 #include "app/SettingsStore.h"
@@ -18,11 +19,7 @@
 #include <optional>
 #include <tuple>
 
-namespace wall {
-
-namespace {
-
-enum Exit { Done = 0, Refused = 1, Usage = 2 };
+namespace wall::cli {
 
 std::optional<unsigned> parseNumber(const QString& text, unsigned max) {
     bool ok = false;
@@ -33,6 +30,24 @@ std::optional<unsigned> parseNumber(const QString& text, unsigned max) {
         return std::nullopt;
     return value;
 }
+
+QString refusedLine(const QString& why) {
+    const bool marked = why.endsWith(u'!') || why.endsWith(u'.') || why.endsWith(u'?');
+    return QStringLiteral("Refused: %1%2\n").arg(why, marked ? QString() : QStringLiteral("."));
+}
+
+std::optional<int> planArgument(Invocation& in, int argument) {
+    const std::optional<unsigned> p = parseNumber(in.args.at(argument), kPlanCount);
+    if (!p || *p == 0) {
+        in.err << QStringLiteral("Bad plan \"%1\": a number 1-%2.\n")
+                      .arg(in.args.at(argument))
+                      .arg(kPlanCount);
+        return std::nullopt;
+    }
+    return int(*p) - 1;
+}
+
+namespace {
 
 // "R:C" or "R1:C1-R2:C2", 1-based as the grid shows them.
 std::optional<Selection> parseSelection(const QString& text) {
@@ -47,37 +62,6 @@ std::optional<Selection> parseSelection(const QString& text) {
     return Selection{std::min(c1, c2) - 1, std::min(r1, r2) - 1, std::max(c1, c2) - 1,
                      std::max(r1, r2) - 1};
 }
-
-struct Invocation {
-    Console& console;
-    QStringList args; // the command's own arguments
-    QTextStream& err;
-    bool singleScreen = false;
-    std::optional<int> switchType; // --type
-    std::optional<int> picture;    // --picture
-    QStringList results;           // printed on stdout after the trace
-};
-
-// A command runs and gives its result, or finds its arguments bad, says so
-// and gives nothing (exit 2).
-using Handler = std::function<std::optional<CommandResult>(Invocation&)>;
-
-struct Command {
-    const char* name; // one word, or two ("plan save")
-    int argumentCount;
-    const char* synopsis;
-    Handler run;
-    bool sends = true; // false: works on the file alone, no device is opened
-    // Arguments that can be judged before any device is opened: a bad one
-    // says so and gives false (exit 2), so that it is not hidden behind a
-    // wall link that cannot open.
-    std::function<bool(Invocation&)> check = nullptr;
-    // A refusal that can be judged before any device is opened: a non-empty
-    // reason is said (exit 1) and nothing is opened or sent.
-    std::function<QString(Invocation&)> refusal = nullptr;
-
-    QStringList words() const { return QString::fromLatin1(name).split(u' '); }
-};
 
 std::optional<CommandResult> frameCommand(Invocation& in, bool write) {
     const std::optional<unsigned> parameter = parseNumber(in.args.at(0), 0xFF);
@@ -230,24 +214,6 @@ std::optional<CommandResult> routeCommand(Invocation& in) {
     return in.console.inputRouting().route(choice);
 }
 
-// "Refused: <why>." on a line; a reason that ends in its own mark keeps it.
-QString refusedLine(const QString& why) {
-    const bool marked = why.endsWith(u'!') || why.endsWith(u'.') || why.endsWith(u'?');
-    return QStringLiteral("Refused: %1%2\n").arg(why, marked ? QString() : QStringLiteral("."));
-}
-
-// A plan number as shown, 1 … 48, as its PlanIndex; or a message and nothing.
-std::optional<int> planArgument(Invocation& in) {
-    const std::optional<unsigned> p = parseNumber(in.args.at(0), kPlanCount);
-    if (!p || *p == 0) {
-        in.err << QStringLiteral("Bad plan \"%1\": a number 1-%2.\n")
-                      .arg(in.args.at(0))
-                      .arg(kPlanCount);
-        return std::nullopt;
-    }
-    return int(*p) - 1;
-}
-
 std::optional<CommandResult> planSaveCommand(Invocation& in) {
     const std::optional<int> n = planArgument(in);
     if (!n)
@@ -340,10 +306,13 @@ const Command kCommands[] = {
     {"plan list", 0, "plan list     every plan: number, saved or -, name", planListCommand, false},
 };
 
+std::vector<std::span<const Command>> commandTables();
+
 QString commandHelp() {
     QString help = QStringLiteral("Commands:\n");
-    for (const Command& c : kCommands)
-        help += QStringLiteral("  %1\n").arg(QLatin1String(c.synopsis));
+    for (std::span<const Command> table : commandTables())
+        for (const Command& c : table)
+            help += QStringLiteral("  %1\n").arg(QLatin1String(c.synopsis));
     return help;
 }
 
@@ -352,9 +321,20 @@ struct SwitchableIo final : DeviceIo {
     DeviceIo* target = nullptr;
     DeviceLink& link(int device) override { return target->link(device); }
     Pacer& pacer() override { return target->pacer(); }
+    Clock& clock() override { return target->clock(); }
 };
 
+// The core table and the groups beside it, in the order help lists them.
+std::vector<std::span<const Command>> commandTables() {
+    return {kCommands, timerCommands(), serviceCommands()};
+}
+
 } // namespace
+} // namespace wall::cli
+
+namespace wall {
+
+using namespace cli;
 
 int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
                const WallctlEnvironment& env) {
@@ -392,6 +372,13 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
         QStringLiteral("K"));
     parser.addOptions({settingsOption, traceOption, selectOption, replyOption, singleOption,
                        typeOption, pictureOption});
+    for (std::span<const CommandOption> group : {timerOptions(), serviceOptions()})
+        for (const CommandOption& o : group)
+            parser.addOption(
+                o.valueName
+                    ? QCommandLineOption(QLatin1String(o.name), QLatin1String(o.description),
+                                         QLatin1String(o.valueName))
+                    : QCommandLineOption(QLatin1String(o.name), QLatin1String(o.description)));
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("See the commands above."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -407,9 +394,27 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
 
     const QStringList args = parser.positionalArguments();
     const Command* command = nullptr;
-    for (const Command& c : kCommands)
-        if (const QStringList words = c.words(); args.mid(0, words.size()) == words)
-            command = &c;
+    // The longest name that starts the arguments: "timer add plan" before "timer".
+    for (std::span<const Command> table : commandTables())
+        for (const Command& c : table)
+            if (const QStringList words = c.words();
+                args.mid(0, words.size()) == words &&
+                (!command || words.size() > command->words().size()))
+                command = &c;
+    if (!command && !args.isEmpty()) {
+        // A command group named without a command of it: its commands.
+        QString group;
+        for (std::span<const Command> table : commandTables())
+            for (const Command& c : table)
+                if (c.words().size() > 1 && c.words().first() == args.first())
+                    group += QStringLiteral("  %1\n").arg(QLatin1String(c.synopsis));
+        if (!group.isEmpty()) {
+            if (args.size() > 1)
+                err << QStringLiteral("Unknown command \"%1\".\n").arg(args.mid(0, 2).join(u' '));
+            err << QStringLiteral("Usage:\n") << group;
+            return Usage;
+        }
+    }
     if (!command) {
         err << (args.isEmpty() ? QStringLiteral("No command given.\n")
                                : QStringLiteral("Unknown command \"%1\".\n").arg(args.first()))
@@ -431,6 +436,9 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
     // The console is loaded before the devices open: they take their
     // settings from it.
     TraceIo trace;
+    // A trace's virtual clock starts now: "today" is today for a task added
+    // without --date.
+    trace.setNow(env.now ? env.now() : QDateTime::currentDateTime());
     for (const QString& hex : parser.values(replyOption)) {
         const QByteArray package = QByteArray::fromHex(hex.toLatin1());
         if (package.isEmpty() ||
@@ -493,7 +501,20 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
     }
 
     Invocation invocation{
-        console, args.mid(commandWords), err, parser.isSet(singleOption), switchType, picture, {}};
+        console,
+        args.mid(commandWords),
+        out,
+        err,
+        parser,
+        env,
+        trace,
+        parser.isSet(traceOption),
+        parser.isSet(singleOption),
+        switchType,
+        picture,
+        {},
+        {},
+        [&io, &trace](DeviceIo* devices) { io.target = devices ? devices : &trace; }};
     if (command->check && !command->check(invocation))
         return Usage;
     if (command->refusal)
@@ -524,7 +545,7 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
         out << line << '\n';
     for (const QString& line : invocation.results)
         out << line << '\n';
-    int code = Done;
+    int code = invocation.exitCode.value_or(Done);
     if (!result->ok) {
         err << refusedLine(result->message);
         code = Refused;

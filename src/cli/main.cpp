@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <atomic>
+#include <csignal>
+
 namespace {
 
 std::unique_ptr<wall::CommandDevices> openDevices(wall::ConsoleState& state, QString& error,
@@ -14,6 +17,21 @@ std::unique_ptr<wall::CommandDevices> openDevices(wall::ConsoleState& state, QSt
     if (!io->open(state, error, err))
         return nullptr;
     return io;
+}
+
+// Set by SIGINT and SIGTERM: the service ends after the tick under way.
+std::atomic<bool> stopRequested{false};
+
+extern "C" void requestStop(int) {
+    stopRequested.store(true);
+}
+
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = requestStop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &action, nullptr);
 }
 
 } // namespace
@@ -29,6 +47,11 @@ int main(int argc, char* argv[]) {
     env.openDevices = [&err](wall::ConsoleState& state, QString& error) {
         return openDevices(state, error, err);
     };
+    env.openServiceDevices = [] {
+        return std::make_unique<wall::CliDevices>(wall::CliDevices::Mode::Service);
+    };
+    env.stopRequested = &stopRequested;
+    env.catchStopSignals = catchStopSignals;
     const int code = wall::runWallctl(QCoreApplication::arguments(), out, err, env);
     out.flush();
     err.flush();

@@ -1,5 +1,7 @@
 #include "PtySimulator.h"
 
+#include "plans/PeriodicTick.h"
+
 #include <QSocketNotifier>
 
 #include <unistd.h>
@@ -26,6 +28,10 @@ void PtySimulator::stop() {
     delete notifier_;
     notifier_ = nullptr;
     pty_.close();
+}
+
+void PtySimulator::sendRemoteRecall(int plan) {
+    send(remoteRecallFrame(static_cast<std::uint8_t>(plan - 1)));
 }
 
 void PtySimulator::send(QByteArrayView bytes) {

@@ -31,6 +31,9 @@ public:
 
     // Writes raw bytes to the console, as a unit sending on its own would.
     void send(QByteArrayView bytes);
+    // A controller on the wall link asking the console to recall a plan,
+    // numbered as the console shows it (1 = the first plan).
+    void sendRemoteRecall(int plan);
 
 Q_SIGNALS:
     void framesDecoded(const QStringList& lines);

@@ -25,7 +25,8 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Simulated display units on a pseudo-terminal."));
+        QStringLiteral("Simulated display units on a pseudo-terminal.\n\nA line \"recall N\" on "
+                       "the standard input sends the remote recall frame for plan N."));
     parser.addHelpOption();
     const QCommandLineOption settingsOption(
         QStringLiteral("settings"), QStringLiteral("Take Row, Col and the frame format from FILE."),
@@ -117,6 +118,36 @@ int main(int argc, char* argv[]) {
                                  out << line << '\n';
                              out.flush();
                          });
+
+    // Lines on the standard input: "recall N" sends the remote recall frame
+    // for plan N (1 … 256, so that numbers the console has no plan for can
+    // be tried as well).
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+    QObject::connect(input, &QSocketNotifier::activated, &app, [&sim, &out, &err, input] {
+        static QByteArray pending;
+        char chunk[256];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) {
+            input->setEnabled(false); // end of input: the simulator goes on
+            return;
+        }
+        pending.append(chunk, n);
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
+            const QString line = QString::fromUtf8(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+            bool ok = false;
+            const int plan = words.size() == 2 ? words[1].toInt(&ok) : 0;
+            if (words.value(0) == QLatin1String("recall") && ok && plan >= 1 && plan <= 256) {
+                sim.sendRemoteRecall(plan);
+                out << QStringLiteral("sent recall %1\n").arg(plan);
+                out.flush();
+            } else if (!line.isEmpty()) {
+                err << QStringLiteral("Unknown input \"%1\": recall N (plan 1-256).\n").arg(line);
+                err.flush();
+            }
+        }
+    });
 
     // SIGTERM and SIGINT end the simulator through the event loop: the
     // handler only writes to a pipe.

@@ -1,13 +1,9 @@
 // The console core writes to the simulated wall and reads the value back,
 // through a pseudo-terminal, in each frame format.
-#include "PtySimulator.h"
-#include "SerialDevices.h"
-#include "app/Console.h"
-#include "app/SettingsStore.h"
+#include "SimulatedWallConsole.h"
 #include "matrix/InputRouting.h"
 #include "plans/PlanRecall.h"
 #include "plans/PlanStore.h"
-#include "support/EventLoopPacer.h"
 #include "wall/BoardSources.h"
 
 #include <QTemporaryDir>
@@ -18,32 +14,7 @@ using namespace wall;
 
 namespace {
 
-// A console on its own settings file whose wall link is the simulated wall.
-struct SimulatedWallConsole {
-    SimulatedWallConsole(int cmdForm, const QByteArray& settings)
-        : sim(std::make_unique<SimulatedWall>(3, 3, frameFormatFor(cmdForm))) {
-        QString error;
-        EXPECT_TRUE(sim.start(error)) << error.toStdString();
-        ini = dir.filePath(QStringLiteral("Setting.ini"));
-        QFile f(ini);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(settings + "\n[YbCommDevice1 Com Set]\nPortName=" + sim.slavePath().toUtf8() +
-                "\n");
-        f.close();
-        store = std::make_unique<SettingsStore>(ini);
-        console = std::make_unique<Console>(*store, devices);
-        console->load(dir.path());
-        EXPECT_TRUE(devices.link(1).open(console->state().serialDevice(1), error))
-            << error.toStdString();
-    }
-    PtySimulator sim;
-    QTemporaryDir dir;
-    QString ini;
-    test::EventLoopPacer pacer;
-    SerialDevices devices{pacer};
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<Console> console;
-};
+using test::SimulatedWallConsole;
 
 TEST(ReadBackEndToEnd, BrightnessWrittenIsReadBackInEveryFormat) {
     for (int cmdForm : {0, 1, 2}) {

@@ -169,6 +169,8 @@ void PeriodicTick::watchInput(Report& report) {
             if (plan < kPlanCount) {
                 recall(plan);
                 report.recalled.push_back(plan);
+            } else {
+                report.noSuchPlan.push_back(plan);
             }
         }
         const std::uint8_t b = std::uint8_t(buffer[j]);

@@ -58,11 +58,12 @@ public:
 
     // What one tick did.
     struct Report {
-        QDateTime at;              // the moment the tick took
-        QStringList memoLines;     // the serial display's new line, if anything arrived
-        QByteArray received;       // the bytes read
-        std::vector<int> recalled; // plans recalled from the wall side, 0-based
-        std::vector<int> fired;    // task slots that fired, in order
+        QDateTime at;                // the moment the tick took
+        QStringList memoLines;       // the serial display's new line, if anything arrived
+        QByteArray received;         // the bytes read
+        std::vector<int> recalled;   // plans recalled from the wall side, 0-based
+        std::vector<int> noSuchPlan; // recall frames naming no plan (48 or more)
+        std::vector<int> fired;      // task slots that fired, in order
     };
     // A tick asked for while one is still waiting inside (a window that
     // keeps running its timers during a pause) does nothing: ticks are not

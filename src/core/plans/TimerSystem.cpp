@@ -252,6 +252,15 @@ void TimerTasks::reloadList() {
                 taskLine(table[size_t(i)], console_.english(), console_.state().settings.CmdForm));
 }
 
+void TimerTasks::reloadFromFile() {
+    {
+        const SettingsScope ini = console_.settings().open();
+        console_.state().settings.timerSystemEnabled = ini.readBool("TimerSystem", "Enable", false);
+        loadTimerTable(ini, console_.state().timers);
+    }
+    reloadList();
+}
+
 QStringList TimerTasks::liveLines() const {
     QStringList lines;
     for (const TimerSystem& t : console_.state().timers)

@@ -73,6 +73,10 @@ public:
     const QStringList& listLines() const { return list_; }
     // Rebuilds the list from the file's flags (start-up).
     void reloadList();
+    // The tasks and the switch as the file holds them now, for a service
+    // that follows the edits another console makes while it runs. The
+    // latches stay: a slot keeps its latch as it does when a task is added.
+    void reloadFromFile();
     // The live tasks' lines in slot order, in the console's language.
     QStringList liveLines() const;
 

@@ -1,5 +1,7 @@
 #include "TraceIo.h"
 
+#include <QTimeZone>
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -68,9 +70,15 @@ public:
 class TraceIo::VirtualClock final : public Clock {
 public:
     explicit VirtualClock(const TraceIo& owner) : owner_(owner) {}
-    QDateTime now() const override { return start_.addMSecs(owner_.clockMs_); }
+    // The local time zone is Qt's own reading of the zone data, not the C
+    // library's, which looks at the zone file on every conversion: a week of
+    // ticks on this clock takes millions of them.
+    QDateTime now() const override {
+        return QDateTime::fromMSecsSinceEpoch(startMs_ + owner_.clockMs_, zone_);
+    }
     const TraceIo& owner_;
-    QDateTime start_{QDate(2000, 1, 1), QTime(0, 0)};
+    const QTimeZone zone_ = QTimeZone::systemTimeZone();
+    qint64 startMs_ = QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toMSecsSinceEpoch();
 };
 
 TraceIo::TraceIo()
@@ -94,7 +102,7 @@ Clock& TraceIo::clock() {
 }
 
 void TraceIo::setNow(const QDateTime& moment) {
-    clock_->start_ = moment.addMSecs(-clockMs_);
+    clock_->startMs_ = moment.toMSecsSinceEpoch() - clockMs_;
 }
 
 void TraceIo::advance(qint64 ms) {

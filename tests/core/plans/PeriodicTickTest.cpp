@@ -305,6 +305,7 @@ TEST_F(PeriodicTickTest, ReceiveWatch) {
         std::vector<int> recalled;
         const char* trace;
         int currentPlan;
+        std::vector<int> noSuchPlan = {}; // frames naming no plan
     };
     const QByteArray plan3 = remoteRecallFrame(2);
     const Case cases[] = {
@@ -349,20 +350,23 @@ TEST_F(PeriodicTickTest, ReceiveWatch) {
          {QStringLiteral("FA F5 52 65 63 61 6C 6C 30 2E ")},
          {},
          "",
-         0},
+         0,
+         {48}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         load(settingsFile({}, "", "[Wall]\nWall_Mode1_En=1\nWall_Mode2_En=1\n"));
         tick().setCharacterMode(c.characters);
         QStringList memo;
-        std::vector<int> recalled;
+        std::vector<int> recalled, noSuchPlan;
         for (const QByteArray& p : c.packages) {
             io.receiveNow(kWallLink, p);
             const PeriodicTick::Report r = tick().tick();
             memo += r.memoLines;
             recalled.insert(recalled.end(), r.recalled.begin(), r.recalled.end());
+            noSuchPlan.insert(noSuchPlan.end(), r.noSuchPlan.begin(), r.noSuchPlan.end());
         }
+        EXPECT_EQ(noSuchPlan, c.noSuchPlan);
         EXPECT_EQ(memo, c.memo);
         EXPECT_EQ(recalled, c.recalled);
         EXPECT_EQ(io.text().toStdString(), c.trace);

@@ -342,6 +342,20 @@ TEST_F(TimerTasksTest, TheSwitchIsWrittenAtOnce) {
     EXPECT_EQ(fileInt("TimerSystem", "Enable"), 0);
 }
 
+TEST_F(TimerTasksTest, AReloadTakesUpTheTasksAndSwitchAnotherConsoleWrote) {
+    load(liveSlots({0, 1}));
+    QByteArray edited = liveSlots({1, 5});
+    edited += "[TimerSystem]\nEnable=1\n";
+    writeFile(edited);
+    timers().reloadFromFile();
+    EXPECT_TRUE(timers().enabled());
+    EXPECT_EQ(slot(0).bEnable, 0);
+    EXPECT_EQ(slot(5).bEnable, 1);
+    EXPECT_EQ(slot(5).wHour, 5);
+    ASSERT_EQ(timers().listLines().size(), 2);
+    EXPECT_TRUE(timers().listLines().at(1).endsWith(QStringLiteral("NO.5 ")));
+}
+
 TEST_F(TimerTasksTest, AnOccupiedButNotLiveSlotIsSkippedAndNotListed) {
     load("[NO.0]\nTimerSystem.bEnable=2\n");
     EXPECT_TRUE(timers().listLines().isEmpty());
