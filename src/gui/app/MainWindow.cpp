@@ -22,6 +22,7 @@
 #include "plans/PlanRecall.h"
 #include "plans/PlanRenameDialog.h"
 #include "plans/PlanStore.h"
+#include "plans/TimerDialog.h"
 #include "serial/PortSettingsDialog.h"
 #include "serial/SerialSettingsDialog.h"
 #include "serial/WindowPortSetup.h"
@@ -155,7 +156,7 @@ constexpr WindowItem kWindowItems[] = {
     {"N31", "Form2", nullptr},
     {"N9", "Form10", nullptr},
     {"N63", "Form35", nullptr},
-    {"N22", "Form26", QT_TRANSLATE_NOOP("wall::Captions", "定时系统")},
+    {"N22", "Form26", nullptr},
     {"N10", "Form11", QT_TRANSLATE_NOOP("wall::Captions", "标志设置")},
     {"N21", "Form23", QT_TRANSLATE_NOOP("wall::Captions", "虚拟键盘")},
     {"N19", "Form24", QT_TRANSLATE_NOOP("wall::Captions", "串口信息显示窗口")},
@@ -532,6 +533,7 @@ void MainWindow::buildWindows() {
     windows_.insert(QStringLiteral("Form34"), form34);
     windows_.insert(QStringLiteral("Form22"), form22);
     windows_.insert(QStringLiteral("Form8"), new PlanRenameDialog(console_, *plans_, this));
+    windows_.insert(QStringLiteral("Form26"), new TimerDialog(console_, this));
     connect(form10, &MatrixSettingsDialog::outputDialogRequested, this,
             [form10, form19, form34](MatrixKind kind, int screen, bool fourPictures) {
                 if (fourPictures)
