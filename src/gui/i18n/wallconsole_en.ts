@@ -55,11 +55,6 @@
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="143"/>
-        <source>串口信息显示窗口</source>
-        <translation>Com Display Window</translation>
-    </message>
-    <message>
         <location filename="../app/MainWindow.cpp" line="144"/>
         <source>温度控制</source>
         <translation>温度控制</translation>
@@ -1731,6 +1726,33 @@
     <message>
         <source>%1秒</source>
         <translation>%1 Second</translation>
+    </message>
+</context>
+<context>
+    <name>wall::SerialDisplayWindow</name>
+    <message>
+        <source>串口信息显示窗口</source>
+        <translation>Com Display Window</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>十六进制</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>字符</source>
+        <translation>Char</translation>
     </message>
 </context>
 </TS>
