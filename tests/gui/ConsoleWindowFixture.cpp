@@ -19,6 +19,7 @@ void ConsoleWindowFixture::TearDown() {
     window.reset();
     console.reset();
     devices.reset();
+    trace.reset();
     Modal::setMessageHook({});
     Modal::setDialogHook({});
     Modal::setFileHook({});
@@ -36,7 +37,8 @@ void ConsoleWindowFixture::start(bool show) {
     store = std::make_unique<SettingsStore>(path());
     pacer = std::make_unique<UiPacer>();
     devices = std::make_unique<SerialDevices>(*pacer);
-    console = std::make_unique<Console>(*store, *devices);
+    console = trace ? std::make_unique<Console>(*store, *trace)
+                    : std::make_unique<Console>(*store, *devices);
     window = std::make_unique<MainWindow>(*console, *devices, *pacer);
     window->FormCreate();
     if (show)

@@ -6,6 +6,7 @@
 #include "app/Modal.h"
 #include "app/SettingsStore.h"
 #include "app/UiPacer.h"
+#include "serial/TraceIo.h"
 #include "support/IniFixture.h"
 
 #include <QDialog>
@@ -27,7 +28,9 @@ protected:
     void TearDown() override;
 
     // Builds the console and runs start-up (FormCreate); `show` also runs the
-    // first activation.
+    // first activation. With `trace` set before, the console sends, waits and
+    // reads the time through it (the window's own serial devices stay as
+    // they are): its trace and virtual clock are the test's.
     void start(bool show = false);
 
     // Lets events run until `done` holds or the time is up.
@@ -46,6 +49,7 @@ protected:
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<UiPacer> pacer;
     std::unique_ptr<SerialDevices> devices;
+    std::unique_ptr<TraceIo> trace;
     std::unique_ptr<Console> console;
     std::unique_ptr<MainWindow> window;
 };

@@ -353,6 +353,38 @@ TEST_F(WindowGeometryTest, ButtonGroupsCarryTheirOwnCaptions) {
     }
 }
 
+// The timer dialog with all its choosers shown and its longest lines: a
+// yearly recall with two-digit addresses, and a one-shot task.
+TEST_F(WindowGeometryTest, TheTimerDialogShowsItsWidestChoicesAndLines) {
+    const QByteArray tasks = "[NO.49]\nTimerSystem.bEnable=1\nTimerSystem.wIndex=49\n"
+                             "TimerSystem.wMonth=12\nTimerSystem.wDay=30\nTimerSystem.wHour=23\n"
+                             "TimerSystem.wMinute=59\nTimerSystem.wSecond=59\n"
+                             "TimerSystem.RepeatTimeSel=6\nTimerSystem.ucWallStartH=255\n"
+                             "TimerSystem.ucWallStartL=255\nTimerSystem.ucWallEndH=255\n"
+                             "TimerSystem.ucWallEndL=255\nTimerSystem.ucCommand=202\n"
+                             "TimerSystem.ucCommandParameter=48\n"
+                             "[NO.48]\nTimerSystem.bEnable=1\nTimerSystem.wIndex=48\n"
+                             "TimerSystem.wYear=2024\nTimerSystem.wMonth=9\nTimerSystem.wDay=25\n"
+                             "TimerSystem.wDayOfWeek=3\nTimerSystem.RepeatTimeSel=0\n";
+    for (const int language : {0, 1}) {
+        window.reset();
+        writeFile("[SETTING]\nCmdForm=2\nLanguage=" + QByteArray::number(language) + "\n" + tasks);
+        start(true);
+        QWidget* dialog = window->window(QStringLiteral("Form26"));
+        dialog->show();
+        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox6"));
+        kinds->setCurrentIndex(0);
+        // September and Wednesday: the longest month and weekday names.
+        dialog->findChild<QComboBox*>(QStringLiteral("ComboBox4"))->setCurrentIndex(8);
+        dialog->findChild<QComboBox*>(QStringLiteral("ComboBox3"))->setCurrentIndex(3);
+        settle(dialog);
+        const QString where = QStringLiteral("Form26-widest-%1")
+                                  .arg(language == 0 ? QStringLiteral("zh") : QStringLiteral("en"));
+        saveGrab(dialog, where);
+        expectNoFaults(dialog, where);
+    }
+}
+
 TEST_F(WindowGeometryTest, TheWindowOpensWhereItWasClosed) {
     // The offscreen screen is where the window must come back to.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

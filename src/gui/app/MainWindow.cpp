@@ -19,10 +19,13 @@
 #include "matrix/MatrixPollingDialog.h"
 #include "matrix/MatrixSettingsDialog.h"
 #include "pages/ControlPages.h"
+#include "plans/PeriodicTick.h"
 #include "plans/PlanRecall.h"
 #include "plans/PlanRenameDialog.h"
 #include "plans/PlanStore.h"
+#include "plans/TimerDialog.h"
 #include "serial/PortSettingsDialog.h"
+#include "serial/SerialDisplayWindow.h"
 #include "serial/SerialSettingsDialog.h"
 #include "serial/WindowPortSetup.h"
 #include "wall/BoardSources.h"
@@ -155,10 +158,10 @@ constexpr WindowItem kWindowItems[] = {
     {"N31", "Form2", nullptr},
     {"N9", "Form10", nullptr},
     {"N63", "Form35", nullptr},
-    {"N22", "Form26", QT_TRANSLATE_NOOP("wall::Captions", "定时系统")},
+    {"N22", "Form26", nullptr},
     {"N10", "Form11", QT_TRANSLATE_NOOP("wall::Captions", "标志设置")},
     {"N21", "Form23", QT_TRANSLATE_NOOP("wall::Captions", "虚拟键盘")},
-    {"N19", "Form24", QT_TRANSLATE_NOOP("wall::Captions", "串口信息显示窗口")},
+    {"N19", "Form24", nullptr},
     {"N62", "Form33", QT_TRANSLATE_NOOP("wall::Captions", "温度控制")},
     {"N26", "Form31", QT_TRANSLATE_NOOP("wall::Captions", "云台控制")},
     {"N16", "Form14", nullptr},
@@ -195,6 +198,21 @@ QString clockText(const QDateTime& now) {
     if (now.time() == QTime(0, 0))
         return now.toString(QStringLiteral("yyyy-MM-dd"));
     return now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+// What a task that fired sent, named as its line in the timer list names it.
+QString taskCommandName(const TimerSystem& t, bool english) {
+    if (t.ucCommand == 0x10)
+        return t.ucCommandParameter != 0
+                   ? (english ? QStringLiteral("PowerOn") : QStringLiteral("开机"))
+                   : (english ? QStringLiteral("PowerOff") : QStringLiteral("关机"));
+    if (t.ucCommand == kPlanRecallCode)
+        return (english ? QStringLiteral("Plan[%1]") : QStringLiteral("预案[%1]"))
+            .arg(t.ucCommandParameter);
+    return QStringLiteral("%1[%2]")
+        .arg(t.ucCommand, 2, 16, QLatin1Char('0'))
+        .arg(t.ucCommandParameter, 2, 16, QLatin1Char('0'))
+        .toUpper();
 }
 
 } // namespace
@@ -532,6 +550,9 @@ void MainWindow::buildWindows() {
     windows_.insert(QStringLiteral("Form34"), form34);
     windows_.insert(QStringLiteral("Form22"), form22);
     windows_.insert(QStringLiteral("Form8"), new PlanRenameDialog(console_, *plans_, this));
+    windows_.insert(QStringLiteral("Form26"), new TimerDialog(console_, this));
+    form24_ = new SerialDisplayWindow(console_, this);
+    windows_.insert(QStringLiteral("Form24"), form24_);
     connect(form10, &MatrixSettingsDialog::outputDialogRequested, this,
             [form10, form19, form34](MatrixKind kind, int screen, bool fourPictures) {
                 if (fourPictures)
@@ -895,10 +916,55 @@ QString MainWindow::statusText(int panel) const {
 void MainWindow::Timer1Timer() {
     if (pacer_.isWaiting())
         return; // a handler is waiting; ticks are not queued
-    const QDateTime now = QDateTime::currentDateTime();
+    const PeriodicTick::Report report = console_.tick().tick();
+    const QDateTime& now = report.at;
     panels_[5]->setText(clockText(now));
     label58_->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
     label59_->setText(now.toString(QStringLiteral("hh:mm:ss")));
+    if (form24_)
+        form24_->showReceived(report.memoLines);
+    tellTick(report);
+}
+
+void MainWindow::tellTick(const PeriodicTick::Report& report) {
+    const bool english = console_.english();
+    QStringList said;
+    for (int plan : report.recalled) {
+        const int n = plan + 1;
+        said << (console_.plans().saved(plan)
+                     ? (english ? QStringLiteral("Remote recall: plan %1").arg(n)
+                                : QStringLiteral("远程调用预案 %1").arg(n))
+                     : (english ? QStringLiteral("Remote recall of plan %1: not saved, nothing "
+                                                 "recalled")
+                                      .arg(n)
+                                : QStringLiteral("远程调用预案 %1：该预案未保存，未调用").arg(n)));
+    }
+    const bool linkOpen = console_.io().link(kWallLink).isOpen();
+    bool planTask = false;
+    for (int slot : report.fired) {
+        const TimerSystem& task = console_.state().timers[size_t(slot)];
+        planTask = planTask || task.ucCommand == kPlanRecallCode;
+        const QString what = taskCommandName(task, english);
+        if (!linkOpen)
+            said << (english ? QStringLiteral("Timer task NO.%1 %2: ")
+                             : QStringLiteral("定时任务 NO.%1 %2："))
+                            .arg(slot)
+                            .arg(what) +
+                        notices::portNotOpen(console_.state().settings.Language);
+        else
+            said << (english ? QStringLiteral("Timer task NO.%1 sent: %2")
+                             : QStringLiteral("定时任务 NO.%1 已发送: %2"))
+                        .arg(slot)
+                        .arg(what);
+    }
+    if (said.isEmpty())
+        return;
+    console_.notice(said.join(QStringLiteral("; ")));
+    // A recall has changed the grid's sources and the current plan.
+    if (!report.recalled.empty() || planTask) {
+        refreshGrid();
+        plans_->setCurrentRow(console_.plans().current());
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plans/PeriodicTick.h"
 #include "serial/SerialSetup.h"
 
 #include <QDateTime>
@@ -26,6 +27,7 @@ class Console;
 class ColourToolbar;
 class ControlPages;
 class SerialDevices;
+class SerialDisplayWindow;
 class SerialSettingsDialog;
 class UiPacer;
 class WallGridWidget;
@@ -84,6 +86,8 @@ private:
     void refreshGrid();
     void updateStatusBar();
     void showLinkLost(int device, const QString& reason);
+    // The status bar says what a tick did: remote recalls and fired tasks.
+    void tellTick(const PeriodicTick::Report& report);
     void retranslate();
     void openWindow(const QString& formName);
     // The kept place when it can be used, else the opening size on the screen.
@@ -119,6 +123,7 @@ private:
     WallSettingsDialog* form4_ = nullptr;
     ColourToolbar* form30_ = nullptr;
     SerialSettingsDialog* form27_ = nullptr;
+    SerialDisplayWindow* form24_ = nullptr;
 };
 
 } // namespace wall

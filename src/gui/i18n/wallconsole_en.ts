@@ -45,11 +45,6 @@
 <context>
     <name>wall::Captions</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="140"/>
-        <source>定时系统</source>
-        <translation>Timer</translation>
-    </message>
-    <message>
         <location filename="../app/MainWindow.cpp" line="141"/>
         <source>标志设置</source>
         <translation>Logo</translation>
@@ -58,11 +53,6 @@
         <location filename="../app/MainWindow.cpp" line="142"/>
         <source>虚拟键盘</source>
         <translation>Key</translation>
-    </message>
-    <message>
-        <location filename="../app/MainWindow.cpp" line="143"/>
-        <source>串口信息显示窗口</source>
-        <translation>Com Display Window</translation>
     </message>
     <message>
         <location filename="../app/MainWindow.cpp" line="144"/>
@@ -1585,6 +1575,184 @@
     <message>
         <source>错误提示</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>wall::TimerDialog</name>
+    <message>
+        <source>定时系统</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>增加调预案</source>
+        <translation>Add Plan</translation>
+    </message>
+    <message>
+        <source>增加开机</source>
+        <translation>Add Power On</translation>
+    </message>
+    <message>
+        <source>增加关机</source>
+        <translation>Add Power Off</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>增加自定义</source>
+        <translation>Add Custom</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>不重复</source>
+        <translation>Not repeat</translation>
+    </message>
+    <message>
+        <source>每分钟重复</source>
+        <translation>Every Minute</translation>
+    </message>
+    <message>
+        <source>每小时重复</source>
+        <translation>Every Hour</translation>
+    </message>
+    <message>
+        <source>每天重复</source>
+        <translation>Every Day</translation>
+    </message>
+    <message>
+        <source>每周重复</source>
+        <translation>Every Week</translation>
+    </message>
+    <message>
+        <source>每月重复</source>
+        <translation>Every Month</translation>
+    </message>
+    <message>
+        <source>每年重复</source>
+        <translation>Every Year</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <translation>%1 Day</translation>
+    </message>
+    <message>
+        <source>%1点</source>
+        <translation>%1 Hour</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 Minute</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 Second</translation>
+    </message>
+</context>
+<context>
+    <name>wall::SerialDisplayWindow</name>
+    <message>
+        <source>串口信息显示窗口</source>
+        <translation>Com Display Window</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>十六进制</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>字符</source>
+        <translation>Char</translation>
     </message>
 </context>
 </TS>
