@@ -71,13 +71,8 @@ private:
     std::atomic<int> lostDevice_{0}; // the first device lost, 0 while none is
     QMutex lostMutex_;
     QString lostReason_;
-    std::unique_ptr<GuardedPacer> pacer_;
-    SerialDevices devices_;
-    std::array<std::unique_ptr<GuardedLink>, kDeviceCount> links_;
-    std::array<QString, kDeviceCount> portNames_;
-    std::array<int, kDeviceCount> baud_{};
-
-    // The service's view of each link.
+    // The service's view of each link; declared before the devices, as a
+    // loss said while they close writes to it.
     struct ServiceLink {
         bool wanted = false; // the wall link, or a device with a port
         SerialSettings settings;
@@ -89,6 +84,11 @@ private:
     };
     std::array<ServiceLink, kDeviceCount> service_;
     QStringList pendingNotes_;
+    std::unique_ptr<GuardedPacer> pacer_;
+    SerialDevices devices_;
+    std::array<std::unique_ptr<GuardedLink>, kDeviceCount> links_;
+    std::array<QString, kDeviceCount> portNames_;
+    std::array<int, kDeviceCount> baud_{};
 };
 
 } // namespace wall

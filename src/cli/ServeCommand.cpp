@@ -51,8 +51,10 @@ QString shownBytes(const QByteArray& bytes, bool hex) {
     return text;
 }
 
-// One line per thing the tick did, stamped with its moment.
-QStringList eventLines(Console& console, const PeriodicTick::Report& r, bool hex) {
+// One line per thing the tick did, stamped with its moment. A task that
+// fired while the wall link was closed says that its frame was not sent.
+QStringList eventLines(Console& console, const PeriodicTick::Report& r, bool hex,
+                       bool wallLinkOpen = true) {
     QStringList lines;
     const QString at = stamp(r.at);
     const PlanStore& plans = console.plans();
@@ -79,10 +81,11 @@ QStringList eventLines(Console& console, const PeriodicTick::Report& r, bool hex
                                         .trimmed());
         const int plan = task.ucCommandParameter - 1;
         if (task.ucCommand == kPlanRecallCode && (plan < 0 || plan >= kPlanCount))
-            line += QStringLiteral(" (no such plan: the screen frame alone went out)");
+            line += QStringLiteral(" (no such plan: nothing recalled)");
         else if (task.ucCommand == kPlanRecallCode && !plans.saved(plan))
-            line += QStringLiteral(" (plan %1 not saved: the screen frame alone went out)")
-                        .arg(plan + 1);
+            line += QStringLiteral(" (plan %1 not saved: nothing recalled)").arg(plan + 1);
+        if (!wallLinkOpen)
+            line += QStringLiteral(" (not sent: the wall link is closed)");
         lines << line;
     }
     return lines;
@@ -139,6 +142,17 @@ std::optional<QDateTime> parseMoment(const QString& text) {
     return std::nullopt;
 }
 
+// Why a text is not a moment: its form, or a local time a clock change
+// skips.
+QString momentProblem(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}(\.\d{3})?$)"));
+    return form.match(text).hasMatch()
+               ? QStringLiteral("no such local time (a date that does not exist, or an hour "
+                                "the clock change skips)")
+               : QStringLiteral("a moment \"YYYY-MM-DD hh:mm:ss\"");
+}
+
 std::optional<VirtualRange> virtualRange(Invocation& in, bool warn) {
     VirtualRange range;
     std::optional<QDateTime> from, until;
@@ -151,8 +165,8 @@ std::optional<VirtualRange> virtualRange(Invocation& in, bool warn) {
         }
         *moment = parseMoment(in.option(option));
         if (!*moment) {
-            in.err << QStringLiteral("Bad --%1 \"%2\": a moment \"YYYY-MM-DD hh:mm:ss\".\n")
-                          .arg(option, in.option(option));
+            in.err << QStringLiteral("Bad --%1 \"%2\": %3.\n")
+                          .arg(option, in.option(option), momentProblem(in.option(option)));
             return std::nullopt;
         }
     }
@@ -222,16 +236,18 @@ CommandResult virtualService(Invocation& in, const VirtualRange& range) {
             lastStep = offset;
             in.console.polling().step();
         }
-        if (!trace.lines().isEmpty()) {
+        // The moment, what the tick did, then the frames and pauses it took.
+        if (!trace.lines().isEmpty())
             in.out << "at "
                    << range.from.addMSecs(offset).toString(
                           QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
                    << '\n';
+        if (!report.received.isEmpty() || !report.fired.empty())
+            printLines(in.out, eventLines(in.console, report, hex));
+        if (!trace.lines().isEmpty()) {
             printLines(in.out, trace.lines());
             trace.clear();
         }
-        if (!report.received.isEmpty() || !report.fired.empty())
-            printLines(in.out, eventLines(in.console, report, hex));
         fired += int(report.fired.size());
         recalled += int(report.recalled.size());
         // The next turn: 100 ms after this one began, or at once after a slow tick.
@@ -296,18 +312,23 @@ CommandResult liveService(Invocation& in) {
         const QDeadlineTimer nextTurn(kTickMs, Qt::PreciseTimer);
         const PeriodicTick::Report report = console.tick().tick();
         if (!report.received.isEmpty() || !report.fired.empty())
-            printLines(in.out, eventLines(console, report, hex));
+            printLines(in.out,
+                       eventLines(console, report, hex, console.io().link(kWallLink).isOpen()));
         if (console.polling().running() && sinceStep.elapsed() >= MatrixPolling::kStepMs) {
             sinceStep.restart();
             console.polling().step();
         }
         stamped(devices->maintain());
-        // Tasks edited in a console while the service runs are taken up.
+        // Settings edited in a console while the service runs (tasks, plans,
+        // the wall) are taken up; the ports and polling keep theirs.
         if (sinceFileCheck.elapsed() >= kFileCheckMs) {
             sinceFileCheck.restart();
             if (const FileMark now = markOf(path); !(now == mark)) {
                 mark = now;
-                console.timers().reloadFromFile();
+                const StartupReport report = console.load(in.env.executableDir);
+                stamped(report.warnings);
+                stamped({QStringLiteral("%1 changed: settings taken up. %2")
+                             .arg(path, serviceSummary(console).trimmed())});
             }
         }
         while (!stopRequested(in) && !nextTurn.hasExpired())
@@ -323,6 +344,11 @@ CommandResult liveService(Invocation& in) {
 }
 
 bool serveCheck(Invocation& in) {
+    if (in.hasOption(QStringLiteral("reply"))) {
+        in.err << QStringLiteral("--reply does not go with serve: use --receive with --trace, "
+                                 "which gives each package its moment.\n");
+        return false;
+    }
     if (in.traced)
         return virtualRange(in, false).has_value();
     for (const char* name : {"from", "until", "receive"})
@@ -352,12 +378,14 @@ const Command kServiceCommands[] = {
 };
 
 const CommandOption kServiceOptions[] = {
-    {"from", "MOMENT", "With --trace serve: the first tick, \"YYYY-MM-DD hh:mm:ss\"."},
-    {"until", "MOMENT", "With --trace serve: the last moment, \"YYYY-MM-DD hh:mm:ss\"."},
+    {"from", "MOMENT", "With --trace serve: the first tick, \"YYYY-MM-DD hh:mm:ss\".", "serve"},
+    {"until", "MOMENT", "With --trace serve: the last moment, \"YYYY-MM-DD hh:mm:ss\".", "serve"},
     {"receive", "MOMENT HEX",
      "With --trace serve: a package the wall link receives at a moment, \"YYYY-MM-DD hh:mm:ss "
-     "FA F5 …\" (repeatable)."},
-    {"hex", nullptr, "With serve: received bytes in hex, as the serial display's hex mode."},
+     "FA F5 …\" (repeatable).",
+     "serve"},
+    {"hex", nullptr, "With serve: received bytes in hex, as the serial display's hex mode.",
+     "serve"},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "WallctlCommand.h"
 
+#include "plans/PeriodicTick.h"
 #include "plans/PlanStore.h"
 #include "plans/TimerSystem.h"
 
@@ -76,12 +77,21 @@ bool scheduleCheck(Invocation& in) {
     return scheduleOf(in).has_value();
 }
 
-// Adds a task and prints its line as the dialog lists it.
+// Adds a task and prints its line as the dialog lists it. A one-shot task
+// whose moment has passed never fires: that is said.
 std::optional<CommandResult> added(Invocation& in, const TimerTasks::Added& a) {
-    if (a.slot)
-        in.results << TimerTasks::taskLine(in.console.state().timers[size_t(*a.slot)],
-                                           in.console.english(),
-                                           in.console.state().settings.CmdForm);
+    if (!a.slot)
+        return a.result;
+    const TimerSystem& task = in.console.state().timers[size_t(*a.slot)];
+    in.results << TimerTasks::taskLine(task, in.console.english(),
+                                       in.console.state().settings.CmdForm);
+    const Moment now = Moment::of(in.console.io().clock().now());
+    if (task.RepeatTimeSel == 0 &&
+        (task.wYear < now.year ||
+         (task.wYear == now.year && targetValue(task) <= currentValue(0, now))))
+        in.err << QStringLiteral("NO.%1: this one-shot task's moment has passed; it will never "
+                                 "fire.\n")
+                      .arg(*a.slot);
     return a.result;
 }
 
@@ -161,11 +171,12 @@ const Command kTimerCommands[] = {
 
 const CommandOption kTimerOptions[] = {
     {"repeat", "KIND",
-     "With timer add: once, minute, hour, day, week, month or year (default: day)."},
+     "With timer add: once, minute, hour, day, week, month or year (default: day).", "timer add"},
     {"date", "YYYY-MM-DD",
-     "With timer add: the date; sets year, month, day and weekday (default: today)."},
-    {"time", "hh:mm:ss", "With timer add: the time of day (default: 00:00:00)."},
-    {"weekday", "0-6", "With timer add: the weekday, 0 Sunday (default: that of the date)."},
+     "With timer add: the date; sets year, month, day and weekday (default: today).", "timer add"},
+    {"time", "hh:mm:ss", "With timer add: the time of day (default: 00:00:00).", "timer add"},
+    {"weekday", "0-6", "With timer add: the weekday, 0 Sunday (default: that of the date).",
+     "timer add"},
 };
 
 } // namespace

@@ -312,7 +312,7 @@ QString commandHelp() {
     QString help = QStringLiteral("Commands:\n");
     for (std::span<const Command> table : commandTables())
         for (const Command& c : table)
-            help += QStringLiteral("  %1\n").arg(QLatin1String(c.synopsis));
+            help += QStringLiteral("  %1\n").arg(QString::fromUtf8(c.synopsis));
     return help;
 }
 
@@ -376,9 +376,9 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
         for (const CommandOption& o : group)
             parser.addOption(
                 o.valueName
-                    ? QCommandLineOption(QLatin1String(o.name), QLatin1String(o.description),
+                    ? QCommandLineOption(QLatin1String(o.name), QString::fromUtf8(o.description),
                                          QLatin1String(o.valueName))
-                    : QCommandLineOption(QLatin1String(o.name), QLatin1String(o.description)));
+                    : QCommandLineOption(QLatin1String(o.name), QString::fromUtf8(o.description)));
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("See the commands above."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -407,7 +407,7 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
         for (std::span<const Command> table : commandTables())
             for (const Command& c : table)
                 if (c.words().size() > 1 && c.words().first() == args.first())
-                    group += QStringLiteral("  %1\n").arg(QLatin1String(c.synopsis));
+                    group += QStringLiteral("  %1\n").arg(QString::fromUtf8(c.synopsis));
         if (!group.isEmpty()) {
             if (args.size() > 1)
                 err << QStringLiteral("Unknown command \"%1\".\n").arg(args.mid(0, 2).join(u' '));
@@ -421,9 +421,18 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
             << commandHelp();
         return Usage;
     }
+    // A group's options go with their own commands only.
+    for (std::span<const CommandOption> group : {timerOptions(), serviceOptions()})
+        for (const CommandOption& o : group)
+            if (parser.isSet(QLatin1String(o.name)) &&
+                !QLatin1String(command->name).startsWith(QLatin1String(o.appliesTo))) {
+                err << QStringLiteral("--%1 goes with %2 only.\n")
+                           .arg(QLatin1String(o.name), QLatin1String(o.appliesTo));
+                return Usage;
+            }
     const int commandWords = int(command->words().size());
     if (args.size() != command->argumentCount + commandWords) {
-        err << QStringLiteral("Usage: wallctl %1\n").arg(QLatin1String(command->synopsis));
+        err << QStringLiteral("Usage: wallctl %1\n").arg(QString::fromUtf8(command->synopsis));
         return Usage;
     }
 

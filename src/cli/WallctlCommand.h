@@ -71,6 +71,7 @@ struct CommandOption {
     const char* name;
     const char* valueName; // null: a switch
     const char* description;
+    const char* appliesTo; // the commands it goes with: those whose name starts so
 };
 
 // A number, decimal or 0x hex, up to `max`.

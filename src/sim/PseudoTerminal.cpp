@@ -45,7 +45,7 @@ void PseudoTerminal::close() {
     slave_ = master_ = -1;
 }
 
-void PseudoTerminal::write(QByteArrayView bytes) {
+bool PseudoTerminal::write(QByteArrayView bytes) {
     qsizetype done = 0;
     while (master_ >= 0 && done < bytes.size()) {
         const ssize_t n = ::write(master_, bytes.data() + done, size_t(bytes.size() - done));
@@ -53,6 +53,7 @@ void PseudoTerminal::write(QByteArrayView bytes) {
             break;
         done += n;
     }
+    return done == bytes.size();
 }
 
 QByteArray PseudoTerminal::read(int count, int msecs) {

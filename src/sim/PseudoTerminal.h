@@ -26,7 +26,8 @@ public:
     QString slavePath() const { return slavePath_; }
 
     // Writes all bytes to the master side.
-    void write(QByteArrayView bytes);
+    // Whether every byte was handed to the terminal.
+    bool write(QByteArrayView bytes);
     // Reads from the master side until `count` bytes arrived or `msecs` passed.
     QByteArray read(int count, int msecs);
 

@@ -30,12 +30,14 @@ void PtySimulator::stop() {
     pty_.close();
 }
 
-void PtySimulator::sendRemoteRecall(int plan) {
-    send(remoteRecallFrame(static_cast<std::uint8_t>(plan - 1)));
+bool PtySimulator::sendRemoteRecall(int plan) {
+    if (plan < 1 || plan > 256)
+        return false;
+    return send(remoteRecallFrame(static_cast<std::uint8_t>(plan - 1)));
 }
 
-void PtySimulator::send(QByteArrayView bytes) {
-    pty_.write(bytes);
+bool PtySimulator::send(QByteArrayView bytes) {
+    return pty_.write(bytes);
 }
 
 void PtySimulator::readMaster() {

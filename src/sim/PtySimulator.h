@@ -30,10 +30,13 @@ public:
     SimulatedWall& wall() { return *wall_; }
 
     // Writes raw bytes to the console, as a unit sending on its own would.
-    void send(QByteArrayView bytes);
+    // Whether every byte went out.
+    bool send(QByteArrayView bytes);
     // A controller on the wall link asking the console to recall a plan,
-    // numbered as the console shows it (1 = the first plan).
-    void sendRemoteRecall(int plan);
+    // numbered as the console shows it (1 = the first plan, up to 256, the
+    // numbers a frame can carry). False for a plan outside that or bytes not
+    // sent.
+    bool sendRemoteRecall(int plan);
 
 Q_SIGNALS:
     void framesDecoded(const QStringList& lines);

@@ -122,6 +122,9 @@ int main(int argc, char* argv[]) {
     // Lines on the standard input: "recall N" sends the remote recall frame
     // for plan N (1 … 256, so that numbers the console has no plan for can
     // be tried as well).
+    // Run in the background of an interactive shell, a read of the terminal
+    // fails instead of stopping the simulator.
+    std::signal(SIGTTIN, SIG_IGN);
     auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
     QObject::connect(input, &QSocketNotifier::activated, &app, [&sim, &out, &err, input] {
         static QByteArray pending;
@@ -132,6 +135,8 @@ int main(int argc, char* argv[]) {
             return;
         }
         pending.append(chunk, n);
+        if (pending.size() > 4096 && !pending.contains('\n'))
+            pending.clear(); // no line is that long
         for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
             const QString line = QString::fromUtf8(pending.left(end)).trimmed();
             pending.remove(0, end + 1);
@@ -139,9 +144,13 @@ int main(int argc, char* argv[]) {
             bool ok = false;
             const int plan = words.size() == 2 ? words[1].toInt(&ok) : 0;
             if (words.value(0) == QLatin1String("recall") && ok && plan >= 1 && plan <= 256) {
-                sim.sendRemoteRecall(plan);
-                out << QStringLiteral("sent recall %1\n").arg(plan);
+                if (sim.sendRemoteRecall(plan))
+                    out << QStringLiteral("sent recall %1\n").arg(plan);
+                else
+                    err << QStringLiteral("recall %1 not sent: the terminal takes nothing\n")
+                               .arg(plan);
                 out.flush();
+                err.flush();
             } else if (!line.isEmpty()) {
                 err << QStringLiteral("Unknown input \"%1\": recall N (plan 1-256).\n").arg(line);
                 err.flush();

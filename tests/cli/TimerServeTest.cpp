@@ -158,6 +158,7 @@ const QByteArray kSchedule = "[SETTING]\nRow=3\nCol=3\n[TimerSystem]\nEnable=1\n
                              "TimerSystem.ucWallEndL=3\n"
                              "[NO.4]\nTimerSystem.bEnable=1\nTimerSystem.RepeatTimeSel=0\n"
                              "TimerSystem.wYear=2026\nTimerSystem.wMonth=12\nTimerSystem.wDay=12\n"
+                             "TimerSystem.wDayOfWeek=6\n"
                              "TimerSystem.wHour=8\nTimerSystem.wSecond=2\n"
                              "TimerSystem.ucWallEndH=3\nTimerSystem.ucWallEndL=3\n"
                              "TimerSystem.ucCommandParameter=0\n";
@@ -173,18 +174,18 @@ TEST_F(TimerCommandsTest, TracedServicePrintsEachTicksFramesAfterItsMoment) {
     // rather than 100; a recall frame that is not whole recalls nothing.
     EXPECT_EQ(r.out.toStdString(),
               "at 2026-12-12 08:00:00.000\n"
-              "write 1 FB B0 11 33 10 01 AE\n"
               "2026-12-12 08:00:00 task fired: 每天重复 8时0分0秒 起始地址(11) 结束地址(33) 开机 "
               "NO.0\n"
+              "write 1 FB B0 11 33 10 01 AE\n"
               "at 2026-12-12 08:00:00.100\n"
-              "pause 200\n"
               "2026-12-12 08:00:00 received FA F5 52 65 63 61 6C 6C 02 2E \n"
               "2026-12-12 08:00:00 remote recall of plan 3 (模式3)\n"
+              "pause 200\n"
               "2026-12-12 08:00:01 received FA F5 52 65 \n"
               "at 2026-12-12 08:00:02.000\n"
-              "write 1 FB B0 11 33 10 00 AE\n"
-              "2026-12-12 08:00:02 task fired: 不重复 2026-12-12 星期日 8:0:2 起始地址(11) "
-              "结束地址(33) 关机 NO.4\n");
+              "2026-12-12 08:00:02 task fired: 不重复 2026-12-12 星期六 8:0:2 起始地址(11) "
+              "结束地址(33) 关机 NO.4\n"
+              "write 1 FB B0 11 33 10 00 AE\n");
     EXPECT_EQ(readFile(), kSchedule) << "a preview leaves the file as it is";
 }
 
@@ -217,6 +218,15 @@ TEST_F(TimerCommandsTest, TracedServiceRefusesABadRange) {
         EXPECT_EQ(r.code, 2) << receive;
         EXPECT_THAT(r.err.toStdString(), HasSubstr("Bad --receive")) << receive;
     }
+    // Packages come with their moments; options go with their own commands.
+    const Run reply = trace(kSchedule, {"serve", "--from", "2026-12-12 07:59:59", "--until",
+                                        "2026-12-12 08:00:03", "--reply", "FA"});
+    EXPECT_EQ(reply.code, 2);
+    EXPECT_THAT(reply.err.toStdString(), HasSubstr("--reply does not go with serve"));
+    const Run misplaced = trace(kSchedule, {"timer", "list", "--date", "2026-12-12"});
+    EXPECT_EQ(misplaced.code, 2);
+    EXPECT_EQ(misplaced.err, QStringLiteral("--date goes with timer add only.\n"));
+
     // The live service runs on the computer's clock.
     const Run live = run(
         {QStringLiteral("serve"), QStringLiteral("--from"), QStringLiteral("2026-12-12 07:59:59")});

@@ -54,8 +54,9 @@ TEST(ScheduleEndToEnd, ServiceFiresATaskDueAheadAndStopsCleanlyOnSigterm) {
     sim.start(QStringLiteral(WALLSIM_PATH), {QStringLiteral("--link"), link});
     ASSERT_FALSE(awaitLine(sim, QStringLiteral("wallsim:"), 5000).isEmpty());
 
-    // A one-shot power-on for the whole 3 x 3 wall, three seconds ahead.
-    const QDateTime at = QDateTime::currentDateTime().addSecs(3);
+    // A one-shot power-on for the whole 3 x 3 wall, a few seconds ahead: the
+    // service must have ticked once before it to arm it.
+    const QDateTime at = QDateTime::currentDateTime().addSecs(5);
     const QString ini = dir.filePath(QStringLiteral("Setting.ini"));
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -78,7 +79,7 @@ TEST(ScheduleEndToEnd, ServiceFiresATaskDueAheadAndStopsCleanlyOnSigterm) {
     QProcess serve;
     serve.start(QStringLiteral(WALLCTL_PATH),
                 {QStringLiteral("--settings"), ini, QStringLiteral("serve")});
-    EXPECT_EQ(awaitLine(sim, QStringLiteral("frame"), 10000),
+    EXPECT_EQ(awaitLine(sim, QStringLiteral("frame"), 15000),
               QStringLiteral("frame FB B0 11 33 10 01 AE"));
     serve.terminate(); // SIGTERM
     ASSERT_TRUE(serve.waitForFinished(5000));

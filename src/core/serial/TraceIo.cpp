@@ -74,9 +74,12 @@ public:
     // library's, which looks at the zone file on every conversion: a week of
     // ticks on this clock takes millions of them.
     QDateTime now() const override {
-        return QDateTime::fromMSecsSinceEpoch(startMs_ + owner_.clockMs_, zone_);
+        return zone_.isValid() ? QDateTime::fromMSecsSinceEpoch(startMs_ + owner_.clockMs_, zone_)
+                               : QDateTime::fromMSecsSinceEpoch(startMs_ + owner_.clockMs_);
     }
     const TraceIo& owner_;
+    // A zone the system names but Qt cannot read (an unknown TZ) falls back
+    // to the C library's local time.
     const QTimeZone zone_ = QTimeZone::systemTimeZone();
     qint64 startMs_ = QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toMSecsSinceEpoch();
 };
