@@ -53,6 +53,7 @@ std::optional<std::uint32_t> readMillimetres(const QString& text) {
 }
 
 SpliceCheck checkSplice(const SpliceTexts& texts) {
+    using namespace splice;
     std::array<std::uint64_t, kSpliceFields> mm{};
     for (int f = 0; f < kSpliceFields; ++f) {
         const std::optional<std::uint32_t> v = readMillimetres(texts[size_t(f)]);

@@ -12,7 +12,9 @@ namespace wall {
 
 // The six millimetre boxes of the splicing window, in the order they are
 // read (Edit1 … Edit6) and stored (section Anomaly).
-enum SpliceField { Hs = 0, Vs, Hst, Vst, Hsc, Vsc };
+namespace splice {
+enum Field { Hs = 0, Vs, Hst, Vst, Hsc, Vsc };
+} // namespace splice
 inline constexpr int kSpliceFields = 6;
 using SpliceTexts = std::array<QString, kSpliceFields>;
 // The keys of section Anomaly, in field order.

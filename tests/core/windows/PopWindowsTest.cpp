@@ -245,6 +245,11 @@ TEST_F(PopWindowsTest, BadRecordsLoadAndNeverAddressScreensOutsideTheWall) {
     EXPECT_FALSE(io.text().contains(QStringLiteral("44 55"))) << io.text().toStdString();
     EXPECT_FALSE(io.text().contains(QStringLiteral("pause 100")));
     EXPECT_THAT(file(), HasSubstr("1Enable=0\n"));
+    // Nor does a rectangle with a zero row or column.
+    io.clear();
+    EXPECT_FALSE(console->pops().popCmd(0x10, 0x22, 0, 0x61));
+    EXPECT_FALSE(console->pops().popCmd(0x11, 0x20, 0, 0x61));
+    EXPECT_TRUE(io.lines().isEmpty());
 
     // A count that is no number reads as 0: nothing is loaded.
     load("[WallPopList]\nListLeng=many\n[WallPop]\n0Enable=1\n0PopStart=17\n0PopEnd=17\n");

@@ -75,7 +75,8 @@ TEST_F(SplicingTest, ApplyWritesThePercentagesOrRefusesWithNothingSentOrStored) 
         EXPECT_EQ(console->splicing().load(), texts) << c.what;
         EXPECT_THAT(readFile().toStdString(),
                     HasSubstr(QStringLiteral("[Anomaly]\nHs=%1\nVs=%2\nHst=%3\nVst=%4\n")
-                                  .arg(texts[Hs], texts[Vs], texts[Hst], texts[Vst])
+                                  .arg(texts[splice::Hs], texts[splice::Vs], texts[splice::Hst],
+                                       texts[splice::Vst])
                                   .toStdString()))
             << c.what;
     }
