@@ -47,6 +47,16 @@ std::optional<int> planArgument(Invocation& in, int argument) {
     return int(*p) - 1;
 }
 
+std::optional<int> parseSource(const QString& text, int board) {
+    if (const std::optional<unsigned> code = parseNumber(text, kNoSource - 1))
+        return int(*code);
+    for (int code = 0; code < kNoSource; ++code)
+        if (const QString name = boardSourceName(board, code);
+            !name.isEmpty() && name.compare(text, Qt::CaseInsensitive) == 0)
+            return code;
+    return std::nullopt;
+}
+
 namespace {
 
 // "R:C" or "R1:C1-R2:C2", 1-based as the grid shows them.
@@ -104,17 +114,6 @@ std::optional<CommandResult> readCommand(Invocation& in) {
         return CommandResult::refused(QStringLiteral("no screen answered the read"));
     in.results << QStringLiteral("value %1").arg(e.reply.value);
     return CommandResult{};
-}
-
-// A SourceCode, or a short source name of the board in use.
-std::optional<int> parseSource(const QString& text, int board) {
-    if (const std::optional<unsigned> code = parseNumber(text, kNoSource - 1))
-        return int(*code);
-    for (int code = 0; code < kNoSource; ++code)
-        if (const QString name = boardSourceName(board, code);
-            !name.isEmpty() && name.compare(text, Qt::CaseInsensitive) == 0)
-            return code;
-    return std::nullopt;
 }
 
 // The command's first argument as a source, or a message and nothing.
@@ -326,7 +325,7 @@ struct SwitchableIo final : DeviceIo {
 
 // The core table and the groups beside it, in the order help lists them.
 std::vector<std::span<const Command>> commandTables() {
-    return {kCommands, timerCommands(), serviceCommands()};
+    return {kCommands, timerCommands(), serviceCommands(), popCommands()};
 }
 
 } // namespace
@@ -372,7 +371,7 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
         QStringLiteral("K"));
     parser.addOptions({settingsOption, traceOption, selectOption, replyOption, singleOption,
                        typeOption, pictureOption});
-    for (std::span<const CommandOption> group : {timerOptions(), serviceOptions()})
+    for (std::span<const CommandOption> group : {timerOptions(), serviceOptions(), popOptions()})
         for (const CommandOption& o : group)
             parser.addOption(
                 o.valueName
@@ -422,7 +421,7 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return Usage;
     }
     // A group's options go with their own commands only.
-    for (std::span<const CommandOption> group : {timerOptions(), serviceOptions()})
+    for (std::span<const CommandOption> group : {timerOptions(), serviceOptions(), popOptions()})
         for (const CommandOption& o : group)
             if (parser.isSet(QLatin1String(o.name)) &&
                 !QLatin1String(command->name).startsWith(QLatin1String(o.appliesTo))) {

@@ -78,6 +78,8 @@ struct CommandOption {
 std::optional<unsigned> parseNumber(const QString& text, unsigned max);
 // A plan number as shown, 1 … 48, as its PlanIndex; or a message and nothing.
 std::optional<int> planArgument(Invocation& in, int argument = 0);
+// A SourceCode 0 … 11, or a short source name of the board.
+std::optional<int> parseSource(const QString& text, int board);
 // "Refused: <why>." on a line; a reason that ends in its own mark keeps it.
 QString refusedLine(const QString& why);
 
@@ -86,6 +88,8 @@ std::span<const Command> timerCommands();
 std::span<const CommandOption> timerOptions();
 std::span<const Command> serviceCommands();
 std::span<const CommandOption> serviceOptions();
+std::span<const Command> popCommands();
+std::span<const CommandOption> popOptions();
 
 } // namespace cli
 } // namespace wall

@@ -16,6 +16,14 @@ constexpr int kPower = 0x10;
 int byteAt(QByteArrayView b, qsizetype i) {
     return static_cast<unsigned char>(b[i]);
 }
+// The roaming frame: F0 B3, the window's addresses, 70 x y or 71 w h, A0.
+constexpr int kRoamHead = 0xF0;
+constexpr int kRoamCommand = 0xB3;
+constexpr int kRoamTail = 0xA0;
+constexpr int kRoamMove = 0x70;
+constexpr int kRoamSize = 0x71;
+constexpr int kRoamShort = 8; // two address bytes (nibbles)
+constexpr int kRoamLong = 10; // row and column of each screen
 // The screen commands that store and recall a unit's whole state as a plan.
 constexpr int kPlanStore = 0xC9;
 constexpr int kPlanRecall = 0xCA;
@@ -54,13 +62,30 @@ QList<QByteArray> SimulatedWall::feed(QByteArrayView bytes) {
             log_ << QStringLiteral("other %1").arg(hexBytes(std::exchange(other, {})));
     };
     for (;;) {
-        const qsizetype head = pending_.indexOf(char(kFrameHead));
-        if (head < 0) {
+        const auto at = std::find_if(pending_.begin(), pending_.end(), [](char b) {
+            return b == char(kFrameHead) || b == char(kRoamHead);
+        });
+        const qsizetype head = at - pending_.begin();
+        if (at == pending_.end()) {
             other += std::exchange(pending_, {});
             break;
         }
         other += pending_.left(head);
         pending_.remove(0, head);
+        if (byteAt(pending_, 0) == kRoamHead) {
+            const int roam = roamingLength(pending_);
+            if (roam == 0)
+                break;
+            if (roam < 0) {
+                other += pending_.left(1);
+                pending_.remove(0, 1);
+                continue;
+            }
+            logOther();
+            applyRoaming(QByteArrayView(pending_).first(roam));
+            pending_.remove(0, roam);
+            continue;
+        }
         if (pending_.size() < length)
             break;
         Frame frame{};
@@ -76,6 +101,50 @@ QList<QByteArray> SimulatedWall::feed(QByteArrayView bytes) {
     }
     logOther();
     return replies;
+}
+
+int SimulatedWall::roamingLength(QByteArrayView b) const {
+    if (b.size() >= 2 && byteAt(b, 1) != kRoamCommand)
+        return -1;
+    auto group = [&b](qsizetype i) {
+        return byteAt(b, i) == kRoamMove || byteAt(b, i) == kRoamSize;
+    };
+    // Both address forms may come in any format: the input-control window
+    // places a roamed window with two address bytes whatever the format. A
+    // percentage never reaches 0xA0, so no frame of one form reads as the
+    // other.
+    for (const int length : {kRoamShort, kRoamLong})
+        if (b.size() >= length && group(length - 4) && byteAt(b, length - 1) == kRoamTail)
+            return length;
+    return b.size() < kRoamLong ? 0 : -1;
+}
+
+const SimulatedWall::RoamingWindow* SimulatedWall::roamingWindow(const Selection& s) const {
+    const auto it = roaming_.find({s.top * 256 + s.left, s.bottom * 256 + s.right});
+    return it == roaming_.end() ? nullptr : &it->second;
+}
+
+void SimulatedWall::applyRoaming(QByteArrayView b) {
+    Selection s;
+    if (b.size() == kRoamLong)
+        s = {byteAt(b, 3) - 1, byteAt(b, 2) - 1, byteAt(b, 5) - 1, byteAt(b, 4) - 1};
+    else
+        s = {(byteAt(b, 2) & 0x0F) - 1, (byteAt(b, 2) >> 4) - 1, (byteAt(b, 3) & 0x0F) - 1,
+             (byteAt(b, 3) >> 4) - 1};
+    const qsizetype g = b.size() - 4;
+    const bool move = byteAt(b, g) == kRoamMove;
+    const int first = byteAt(b, g + 1), second = byteAt(b, g + 2);
+    RoamingWindow& w = roaming_[{s.top * 256 + s.left, s.bottom * 256 + s.right}];
+    (move ? w.x : w.w) = first;
+    (move ? w.y : w.h) = second;
+    log_ << QStringLiteral("roam %1:%2-%3:%4 %5 %6% %7%")
+                .arg(s.top + 1)
+                .arg(s.left + 1)
+                .arg(s.bottom + 1)
+                .arg(s.right + 1)
+                .arg(move ? QStringLiteral("move") : QStringLiteral("size"))
+                .arg(first)
+                .arg(second);
 }
 
 bool SimulatedWall::decode(QByteArrayView b, Frame& f) const {

@@ -37,6 +37,14 @@ public:
     int cols() const { return cols_; }
     FrameFormat format() const { return format_; }
 
+    // Where the units last put a roaming window (the roaming frame 0xF0 0xB3),
+    // in percent, by its first and last screen (0-based row and column).
+    struct RoamingWindow {
+        int x = 0, y = 0; // the move group: within the free space of its screens
+        int w = 0, h = 0; // the size group: of the space right of and below its corner
+    };
+    const RoamingWindow* roamingWindow(const Selection& screens) const;
+
     // One line per decoded frame, for the operator of the simulator.
     const QStringList& log() const { return log_; }
     void clearLog() { log_.clear(); }
@@ -54,6 +62,11 @@ private:
         int value;
     };
     bool decode(QByteArrayView bytes, Frame& frame) const;
+    // The length of the roaming frame at the start of `bytes` (8 with
+    // two address bytes, 10 with four), 0 when more bytes are needed, -1
+    // when it is none.
+    int roamingLength(QByteArrayView bytes) const;
+    void applyRoaming(QByteArrayView frame);
     QList<QByteArray> apply(const Frame& frame);
     QByteArray reply(int row, int col, int parameter) const;
     int valueOf(const Unit& u, int parameter) const;
@@ -64,6 +77,8 @@ private:
     std::vector<Unit> units_; // 30 x 30, row by row
     // The plans the units stored: (unit index × 256 + plan number) → state.
     std::map<int, Unit> storedPlans_;
+    // (first screen, last screen) as row x 256 + column each -> the window.
+    std::map<std::pair<int, int>, RoamingWindow> roaming_;
     QByteArray pending_;
     QStringList log_;
 };

@@ -132,3 +132,63 @@ TEST(SimulatedWall, EachUnitStoresItsStateAsAPlanAndTakesItBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SimulatedWall, RoamingFramesPlaceTheWindowInEitherAddressForm) {
+    struct Case {
+        const char* what;
+        FrameFormat format;
+        const char* bytes;
+        QStringList log;
+        Selection window;
+        SimulatedWall::RoamingWindow placed;
+    };
+    const Case cases[] = {
+        {"two address bytes: the position",
+         FrameFormat::Short,
+         "F0B3112270 3132A0",
+         {QStringLiteral("roam 1:1-2:2 move 49% 50%")},
+         {0, 0, 1, 1},
+         {49, 50, 0, 0}},
+        {"four address bytes: the position",
+         FrameFormat::RowCol,
+         "F0B3 01010202 70 0000 A0",
+         {QStringLiteral("roam 1:1-2:2 move 0% 0%")},
+         {0, 0, 1, 1},
+         {0, 0, 0, 0}},
+        {"two address bytes in format 2 (the input-control OK)",
+         FrameFormat::RowCol,
+         "F0B3122371 4264A0",
+         {QStringLiteral("roam 1:2-2:3 size 66% 100%")},
+         {1, 0, 2, 1},
+         {0, 0, 66, 100}},
+        {"four address bytes in format 0",
+         FrameFormat::Short,
+         "F0B3 02020303 71 0A0B A0",
+         {QStringLiteral("roam 2:2-3:3 size 10% 11%")},
+         {1, 1, 2, 2},
+         {0, 0, 10, 11}},
+        {"between screen frames, with noise before it",
+         FrameFormat::Short,
+         "FBB1112261 0EAE F001 F0B3112270 6400A0 F0B311",
+         {QStringLiteral("frame FB B1 11 22 61 0E AE"), QStringLiteral("other F0 01"),
+          QStringLiteral("roam 1:1-2:2 move 100% 0%")},
+         {0, 0, 1, 1},
+         {100, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SimulatedWall wall(3, 3, c.format);
+        // One byte at a time: frames may arrive in any pieces.
+        for (char b : hex(c.bytes))
+            EXPECT_TRUE(wall.feed(QByteArray(1, b)).isEmpty()) << c.what;
+        EXPECT_EQ(wall.log(), c.log) << c.what;
+        const SimulatedWall::RoamingWindow* w = wall.roamingWindow(c.window);
+        ASSERT_NE(w, nullptr) << c.what;
+        EXPECT_EQ(std::tuple(w->x, w->y, w->w, w->h),
+                  std::tuple(c.placed.x, c.placed.y, c.placed.w, c.placed.h))
+            << c.what;
+    }
+}
+
+} // namespace

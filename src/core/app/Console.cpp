@@ -11,6 +11,9 @@
 #include "wall/BoardSources.h"
 #include "wall/CommandFile.h"
 #include "wall/ParameterCodes.h"
+#include "windows/PopWindows.h"
+#include "windows/Roaming.h"
+#include "windows/Splicing.h"
 
 #include "serial/DeviceIo.h"
 
@@ -28,7 +31,9 @@ Console::Console(SettingsStore& store, DeviceIo& io)
       matrixInputNames_(std::make_unique<MatrixInputNames>(*this)),
       polling_(std::make_unique<MatrixPolling>(*this)), plans_(std::make_unique<PlanStore>(*this)),
       planRecall_(std::make_unique<PlanRecall>(*this)),
-      timers_(std::make_unique<TimerTasks>(*this)), tick_(std::make_unique<PeriodicTick>(*this)) {}
+      timers_(std::make_unique<TimerTasks>(*this)), tick_(std::make_unique<PeriodicTick>(*this)),
+      pops_(std::make_unique<PopWindows>(*this)), roaming_(std::make_unique<Roaming>(*this)),
+      splicing_(std::make_unique<Splicing>(*this)) {}
 
 Console::~Console() = default;
 

@@ -23,7 +23,10 @@ class MatrixPolling;
 class PlanRecall;
 class PeriodicTick;
 class PlanStore;
+class PopWindows;
+class Roaming;
 class SettingsStore;
+class Splicing;
 class TimerTasks;
 struct MatrixContext;
 struct MatrixSetup;
@@ -164,6 +167,16 @@ public:
     const TimerTasks& timers() const { return *timers_; }
     // The 100 ms tick: the remote recall watch and the due tasks.
     PeriodicTick& tick() { return *tick_; }
+
+    // --- Windows on the wall -------------------------------------------
+    // Pop windows: the table of WallPop records, opening and closing them
+    // for the selection, and the roaming rectangle.
+    PopWindows& pops() { return *pops_; }
+    const PopWindows& pops() const { return *pops_; }
+    // The roaming control window: choosing an open window and dragging it.
+    Roaming& roaming() { return *roaming_; }
+    // Arbitrary splicing: the units' places in millimetres.
+    Splicing& splicing() { return *splicing_; }
     // What a routing reads of the console: the wall, the matrix settings,
     // the port flags, the switch type and the picture choice.
     MatrixContext matrixContext();
@@ -231,6 +244,9 @@ private:
     std::unique_ptr<PlanRecall> planRecall_;
     std::unique_ptr<TimerTasks> timers_;
     std::unique_ptr<PeriodicTick> tick_;
+    std::unique_ptr<PopWindows> pops_;
+    std::unique_ptr<Roaming> roaming_;
+    std::unique_ptr<Splicing> splicing_;
     bool busy_ = false; // a sequence with pauses is running
     bool reading_ = false;
     int readingPage_ = -1;

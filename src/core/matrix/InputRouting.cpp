@@ -8,6 +8,7 @@
 #include "serial/DeviceIo.h"
 #include "wall/BoardSources.h"
 #include "wall/ScreenPacket.h"
+#include "windows/Roaming.h"
 
 namespace wall {
 
@@ -136,6 +137,39 @@ void InputRouting::sendPreamble(MatrixKind kind) {
         console_.io().link(s.routing.matrixUseComOnly != 0 ? 2 : kWallLink).write(kPreamble);
 }
 
+std::optional<CommandResult> InputRouting::choiceRefusal(const RoutingChoice& choice,
+                                                         int& input) const {
+    const bool english = console_.messageLanguage() != 0;
+    auto refuse = [&](const QString& en, const QString& zh) {
+        return CommandResult::refused(english ? en : zh);
+    };
+    const std::optional<int> wire = sourceToWire(choice.sourceCode);
+    if (!wire || choice.sourceCode >= kNoSource)
+        return refuse(QStringLiteral("no such source"), QStringLiteral("没有此信号源"));
+    input = 1;
+    if (const std::optional<MatrixKind> kind = routedKind(choice.sourceCode)) {
+        input = choice.inputItems[size_t(chooserOf(*kind))] + 1;
+        const int count = inputCount(*kind);
+        if (console_.state().matrix.matrixUse == 1 && (input < 1 || input > count))
+            return refuse(QStringLiteral("matrix input %1 is outside 1-%2").arg(input).arg(count),
+                          QStringLiteral("矩阵输入 %1 超出 1-%2").arg(input).arg(count));
+    }
+    if (choice.switchType && (*choice.switchType < 0 || *choice.switchType > 2))
+        return refuse(QStringLiteral("switch type %1 is not 0, 1 or 2").arg(*choice.switchType),
+                      QStringLiteral("切换类型 %1 不是 0、1 或 2").arg(*choice.switchType));
+    return std::nullopt;
+}
+
+void InputRouting::routeMatrix(const RoutingChoice& choice, int input) {
+    ConsoleState& s = console_.state();
+    if (const std::optional<MatrixKind> any = matrixKindForSource(choice.sourceCode)) {
+        s.matrixPicture = choice.picture;
+        MatrixContext context = console_.matrixContext();
+        context.switchType = choice.switchType.value_or(context.switchType);
+        matrixControl(context, choice.sourceCode, input, s.matrix.settings(*any).id);
+    }
+}
+
 CommandResult InputRouting::route(const RoutingChoice& choice) {
     Console& c = console_;
     ConsoleState& s = c.state();
@@ -148,31 +182,19 @@ CommandResult InputRouting::route(const RoutingChoice& choice) {
     if (!s.grid.isInside(s.grid.selection()))
         return refuse(QStringLiteral("the selection is outside the wall"),
                       QStringLiteral("所选屏幕超出幕墙范围"));
-    const std::optional<int> wire = sourceToWire(choice.sourceCode);
-    if (!wire || choice.sourceCode >= kNoSource)
-        return refuse(QStringLiteral("no such source"), QStringLiteral("没有此信号源"));
+    int input = 1;
+    if (const std::optional<CommandResult> refused = choiceRefusal(choice, input))
+        return *refused;
     // A switch the frame cannot carry refuses the whole OK: nothing is
     // recorded, routed or sent.
-    if (const ScreenFrame frame =
-            buildScreenFrame(c.frameFormat(), ScreenCommand::Step, s.grid.selection(),
-                             choice.singleScreen ? 0x31 : 0x30, unsigned(*wire));
+    if (const ScreenFrame frame = buildScreenFrame(
+            c.frameFormat(), ScreenCommand::Step, s.grid.selection(),
+            choice.singleScreen ? 0x31 : 0x30, unsigned(*sourceToWire(choice.sourceCode)));
         !frame.ok())
         return CommandResult::refused(describe(frame.error, c.messageLanguage()));
 
     const bool useMatrix = s.matrix.matrixUse == 1;
     const std::optional<MatrixKind> kind = routedKind(choice.sourceCode);
-    int input = 1;
-    if (kind) {
-        input = choice.inputItems[size_t(chooserOf(*kind))] + 1;
-        const int count = inputCount(*kind);
-        if (useMatrix && (input < 1 || input > count))
-            return refuse(QStringLiteral("matrix input %1 is outside 1-%2").arg(input).arg(count),
-                          QStringLiteral("矩阵输入 %1 超出 1-%2").arg(input).arg(count));
-    }
-    if (choice.switchType && (*choice.switchType < 0 || *choice.switchType > 2))
-        return refuse(QStringLiteral("switch type %1 is not 0, 1 or 2").arg(*choice.switchType),
-                      QStringLiteral("切换类型 %1 不是 0、1 或 2").arg(*choice.switchType));
-
     c.recordSelectionSource(choice.sourceCode);
     const int pause = s.settings.MatrixToScreenTime;
     auto switchScreens = [&] { return c.sendSourceSwitch(choice.sourceCode, choice.singleScreen); };
@@ -183,12 +205,7 @@ CommandResult InputRouting::route(const RoutingChoice& choice) {
     if (useMatrix) {
         if (kind)
             sendPreamble(*kind);
-        if (const std::optional<MatrixKind> any = matrixKindForSource(choice.sourceCode)) {
-            s.matrixPicture = choice.picture;
-            MatrixContext context = c.matrixContext();
-            context.switchType = choice.switchType.value_or(context.switchType);
-            matrixControl(context, choice.sourceCode, input, s.matrix.settings(*any).id);
-        }
+        routeMatrix(choice, input);
     }
     if (s.settings.SwitchOrder != 1) {
         c.io().pacer().pause(pause);
@@ -202,6 +219,36 @@ CommandResult InputRouting::route(const RoutingChoice& choice) {
                   routed ? QStringLiteral("source %1 with matrix input %2").arg(name).arg(input)
                          : QStringLiteral("source %1").arg(name)},
                  sel.rowCount() * sel.columnCount());
+    return {};
+}
+
+CommandResult InputRouting::routeRoamingWindow(const RoutingChoice& choice, CanvasSize canvas) {
+    Console& c = console_;
+    Roaming& roaming = c.roaming();
+    if (const QString why = roaming.windowRefusal(); !why.isEmpty())
+        return CommandResult::refused(why);
+    int input = 1;
+    if (const std::optional<CommandResult> refused = choiceRefusal(choice, input))
+        return *refused;
+    const CommandResult sent = roaming.sendWindowSource(*sourceToWire(choice.sourceCode), canvas);
+    if (!sent.ok)
+        return sent;
+    const bool routed = c.state().matrix.matrixUse == 1;
+    if (routed)
+        routeMatrix(choice, input);
+    const Selection sel = popSelection(roaming.windowStart(), roaming.windowEnd());
+    const QString name = boardSourceName(c.state().settings.BoardSel, choice.sourceCode);
+    const QString window = roaming.addressLabel();
+    c.noticeSent(
+        {routed && routedKind(choice.sourceCode)
+             ? QStringLiteral("子窗口 %1 信号源 %2，矩阵输入 %3").arg(window, name).arg(input)
+             : QStringLiteral("子窗口 %1 信号源 %2").arg(window, name),
+         routed && routedKind(choice.sourceCode)
+             ? QStringLiteral("window %1 source %2 with matrix input %3")
+                   .arg(window, name)
+                   .arg(input)
+             : QStringLiteral("window %1 source %2").arg(window, name)},
+        sel.rowCount() * sel.columnCount());
     return {};
 }
 

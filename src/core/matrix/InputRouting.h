@@ -2,6 +2,7 @@
 
 #include "app/Console.h"
 #include "matrix/MatrixSettings.h"
+#include "windows/PopWindows.h"
 
 #include <QStringList>
 
@@ -47,6 +48,15 @@ public:
     // kind's input count.
     CommandResult route(const RoutingChoice& choice);
 
+    // The OK when the window was opened from the roaming window: the source
+    // goes to the chosen pop window's screens as its sub-source, which is
+    // then placed again by the roaming frames (Roaming::sendWindowSource),
+    // and with Matrix_Use 1 the matrix routes the chosen input. Nothing is
+    // recorded for the screens. Refused as route() refuses, and without a
+    // chosen window.
+    CommandResult routeRoamingWindow(const RoutingChoice& choice,
+                                     CanvasSize canvas = kRoamingCanvas);
+
     // A pop window opened on `subSourceCode`: with the roaming page's "使用
     // 矩阵" ticked, the switch type becomes video (for later routings too)
     // and the roaming page's chosen input of that kind is routed.
@@ -84,6 +94,11 @@ public:
 private:
     // The preamble frame some switchers need before a routing.
     void sendPreamble(MatrixKind kind);
+    // Why a choice cannot be routed (an unknown source, an input or switch
+    // type out of range), or nothing; `input` is the matrix input it names.
+    std::optional<CommandResult> choiceRefusal(const RoutingChoice& choice, int& input) const;
+    // The matrix part of an OK: the choice's input at the kind's address.
+    void routeMatrix(const RoutingChoice& choice, int input);
 
     Console& console_;
 };
