@@ -85,10 +85,7 @@ std::optional<CommandResult> added(Invocation& in, const TimerTasks::Added& a) {
     const TimerSystem& task = in.console.state().timers[size_t(*a.slot)];
     in.results << TimerTasks::taskLine(task, in.console.english(),
                                        in.console.state().settings.CmdForm);
-    const Moment now = Moment::of(in.console.io().clock().now());
-    if (task.RepeatTimeSel == 0 &&
-        (task.wYear < now.year ||
-         (task.wYear == now.year && targetValue(task) <= currentValue(0, now))))
+    if (TimerTasks::neverFires(task, in.console.io().clock().now()))
         in.err << QStringLiteral("NO.%1: this one-shot task's moment has passed; it will never "
                                  "fire.\n")
                       .arg(*a.slot);

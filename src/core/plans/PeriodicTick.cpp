@@ -130,6 +130,12 @@ void PeriodicTick::recall(int plan) {
     console_.io().pacer().pause(kRecallPauseMs);
 }
 
+void PeriodicTick::setDisplayOn(bool on) {
+    if (on && !display_)
+        console_.io().link(kWallLink).discardInput();
+    display_ = on;
+}
+
 PeriodicTick::Report PeriodicTick::tick() {
     Report report;
     report.at = console_.io().clock().now();

@@ -52,7 +52,9 @@ public:
     // The serial display window's two flags: the receive watch runs while the
     // display flag is set; received bytes are shown as characters or as hex.
     bool displayOn() const { return display_; }
-    void setDisplayOn(bool on) { display_ = on; }
+    // Switched on again, the watch starts from now: what arrived while it
+    // was off is dropped rather than acted on late.
+    void setDisplayOn(bool on);
     bool characterMode() const { return characters_; }
     void setCharacterMode(bool on) { characters_ = on; }
 

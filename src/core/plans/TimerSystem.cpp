@@ -1,5 +1,6 @@
 #include "TimerSystem.h"
 
+#include "PeriodicTick.h"
 #include "PlanStore.h"
 #include "app/SettingsStore.h"
 
@@ -250,6 +251,13 @@ void TimerTasks::reloadList() {
         if (ini.readInt(slotSection(i), "TimerSystem.bEnable", 0) == 1)
             list_.append(
                 taskLine(table[size_t(i)], console_.english(), console_.state().settings.CmdForm));
+}
+
+bool TimerTasks::neverFires(const TimerSystem& task, const QDateTime& now) {
+    if (task.RepeatTimeSel != 0)
+        return false;
+    const Moment m = Moment::of(now);
+    return task.wYear < m.year || (task.wYear == m.year && targetValue(task) <= currentValue(0, m));
 }
 
 void TimerTasks::reloadFromFile() {

@@ -80,6 +80,10 @@ public:
     // The live tasks' lines in slot order, in the console's language.
     QStringList liveLines() const;
 
+    // A one-shot task whose moment has passed by `now` never fires: its
+    // latch is never armed.
+    static bool neverFires(const TimerSystem& task, const QDateTime& now);
+
     // One task's line in a language and address layout.
     static QString taskLine(const TimerSystem& task, bool english, int cmdForm);
 

@@ -810,6 +810,7 @@ void MainWindow::SetLanguage(int language) {
     actions_.value(QStringLiteral("N17"))->setChecked(!english);
     actions_.value(QStringLiteral("N18"))->setChecked(english);
     applyTranslators(english);
+    panels_[4]->clear(); // the last notice was in the other language
     // Every window takes the new captions now, not when the event loop next
     // runs (the translator's own notice follows later and changes nothing).
     retranslate();
@@ -939,6 +940,9 @@ void MainWindow::tellTick(const PeriodicTick::Report& report) {
                                       .arg(n)
                                 : QStringLiteral("远程调用预案 %1：该预案未保存，未调用").arg(n)));
     }
+    for (int plan : report.noSuchPlan)
+        said << (english ? QStringLiteral("Remote recall of plan %1: no such plan").arg(plan + 1)
+                         : QStringLiteral("远程调用预案 %1：无此预案").arg(plan + 1));
     const bool linkOpen = console_.io().link(kWallLink).isOpen();
     bool planTask = false;
     for (int slot : report.fired) {

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -273,7 +274,7 @@ void TimerDialog::suitempBitBtn5Click() {
 void TimerDialog::suitempBitBtn4Click() {
     const bool english = console_.english();
     const int row = tasks_->currentRow();
-    if (row < 0 || !tasks_->currentItem()->isSelected()) {
+    if (row < 0 || tasks_->selectedItems().isEmpty()) {
         console_.notice(english ? QStringLiteral("Choose the timer task to delete first")
                                 : QStringLiteral("请先选择要删除的定时任务"));
         return;
@@ -308,9 +309,14 @@ void TimerDialog::added(const TimerTasks::Added& outcome) {
     }
     showTasks();
     tasks_->setCurrentRow(tasks_->count() - 1);
-    console_.notice(console_.english()
-                        ? QStringLiteral("Timer task NO.%1 added").arg(*outcome.slot)
-                        : QStringLiteral("定时任务 NO.%1 已添加").arg(*outcome.slot));
+    const bool english = console_.english();
+    QString text = english ? QStringLiteral("Timer task NO.%1 added").arg(*outcome.slot)
+                           : QStringLiteral("定时任务 NO.%1 已添加").arg(*outcome.slot);
+    if (TimerTasks::neverFires(console_.state().timers[size_t(*outcome.slot)],
+                               console_.io().clock().now()))
+        text += english ? QStringLiteral(", but its moment has passed: it will never fire")
+                        : QStringLiteral("，但其时间已过，不会执行");
+    console_.notice(text);
 }
 
 void TimerDialog::refuse(const QString& message) {
@@ -334,9 +340,13 @@ void TimerDialog::showTasks() {
 }
 
 void TimerDialog::showEvent(QShowEvent* event) {
-    // The plan names and the address layout may have changed meanwhile.
+    // The plan names and the address layout may have changed meanwhile; no
+    // line is chosen, so that Delete takes only a line the operator picks.
     fillLists();
+    plan_->setCurrentIndex(console_.plans().current());
     showTasks();
+    tasks_->clearSelection();
+    tasks_->setCurrentRow(-1);
     QDialog::showEvent(event);
 }
 
@@ -354,8 +364,15 @@ void TimerDialog::retranslate() {
     remove_->setText(tr("删除"));
     addCustom_->setText(tr("增加自定义"));
     switch_->setText(QStringLiteral("ON / OFF"));
+    // The calendar speaks the console's language.
+    date_->setLocale(QLocale(console_.english() ? QLocale::English : QLocale::Chinese,
+                             console_.english() ? QLocale::UnitedStates : QLocale::China));
     fillLists();
     showTasks();
+    // Longer captions need more room: the dialog grows to take them.
+    if (const QSize hint = sizeHint(); width() < hint.width() || height() < hint.height())
+        resize(width() < hint.width() ? hint.width() : width(),
+               height() < hint.height() ? hint.height() : height());
 }
 
 void TimerDialog::fillLists() {

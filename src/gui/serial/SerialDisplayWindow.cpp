@@ -65,7 +65,7 @@ void SerialDisplayWindow::N1Click() {
     memo_->setEnabled(false);
     // Remote plan recalls are no longer heard either.
     tell("串口显示已关闭：不再监视幕墙串口（含远程调用预案）",
-         "Com display closed: the wall link is not watched (remote recalls included)");
+         "Com display closed: wall link and remote recalls not watched");
 }
 
 void SerialDisplayWindow::N2Click() {

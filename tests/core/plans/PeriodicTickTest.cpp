@@ -382,9 +382,12 @@ TEST_F(PeriodicTickTest, NothingReceivedOrDisplayOffAddsNoLine) {
     io.receiveNow(kWallLink, remoteRecallFrame(2));
     EXPECT_TRUE(tick().tick().memoLines.isEmpty());
     EXPECT_EQ(console->plans().current(), 0);
-    // Left unread until the watch is on again.
+    // Switched on again, the watch starts from then: the recall that came
+    // while it was off is dropped, not acted on late; a new one is heard.
     tick().setDisplayOn(true);
-    EXPECT_EQ(tick().tick().recalled, std::vector<int>{2});
+    EXPECT_TRUE(tick().tick().recalled.empty());
+    io.receiveNow(kWallLink, remoteRecallFrame(1));
+    EXPECT_EQ(tick().tick().recalled, std::vector<int>{1});
 }
 
 TEST_F(PeriodicTickTest, ALongBurstIsReadUpToTheBuffer) {
