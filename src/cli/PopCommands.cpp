@@ -145,8 +145,9 @@ struct Placing {
     int second;
 };
 std::optional<Placing> placingOf(Invocation& in, bool move) {
-    const std::optional<unsigned> n = parseNumber(in.args.at(0), kPopTableSize);
-    if (!n || *n == 0) {
+    // A number not in the list is refused when the window is chosen (exit 1).
+    const std::optional<unsigned> n = parseNumber(in.args.at(0), 0x7FFFFFFF);
+    if (!n) {
         in.err << QStringLiteral("Bad window \"%1\": its number in pop list, from 1.\n")
                       .arg(in.args.at(0));
         return std::nullopt;
@@ -155,8 +156,10 @@ std::optional<Placing> placingOf(Invocation& in, bool move) {
     const char* names[2] = {move ? "LEFT" : "WIDTH", move ? "TOP" : "HEIGHT"};
     for (int i = 0; i < 2; ++i) {
         bool ok = false;
-        values[i] = in.args.at(i + 1).toInt(&ok);
-        if (!ok || values[i] < -kMaxPixels || values[i] > kMaxPixels) {
+        // Any whole number: the drag's limits bring it onto the canvas.
+        const qlonglong v = in.args.at(i + 1).toLongLong(&ok);
+        values[i] = int(std::clamp<qlonglong>(v, -kMaxPixels, kMaxPixels));
+        if (!ok) {
             in.err << QStringLiteral("Bad %1 \"%2\": a whole number of canvas pixels.\n")
                           .arg(QLatin1String(names[i]), in.args.at(i + 1));
             return std::nullopt;
@@ -228,7 +231,8 @@ const Command kPopCommands[] = {
      "default: the roaming page's choices)",
      openCommand, true, openCheck, openRefusal},
     {"pop close", 0, "pop close     close the pop window of the selection",
-     [](Invocation& in) -> std::optional<CommandResult> { return in.console.pops().close(); }},
+     [](Invocation& in) -> std::optional<CommandResult> { return in.console.pops().close(); }, true,
+     nullptr, [](Invocation& in) { return in.console.pops().closeRefusal(); }},
     {"pop list", 0, "pop list      the open pop windows: number, screens, left, top, width, height",
      listCommand, false},
     {"pop move", 3,

@@ -83,6 +83,11 @@ TEST_F(PopCommandsTest, RefusalsAndBadArgumentsSendNothing) {
     };
     const Case cases[] = {
         {kOneWindow, {"pop", "move", "2", "0", "0"}, 1, "Refused: no open window 2 (1 open).\n"},
+        {kOneWindow, {"pop", "move", "0", "0", "0"}, 1, "Refused: no open window 0 (1 open).\n"},
+        {"[SETTING]\nRow=16\nCol=16\n",
+         {"--select", "16:16", "pop", "close"},
+         1,
+         "Refused: a pop window covers rows and columns 1 to 15 only.\n"},
         {"", {"pop", "size", "1", "20", "20"}, 1, "Refused: no open window 1 (0 open).\n"},
         {"",
          {"splice", "apply", "4000", "2250", "", "500", "1000", "750"},

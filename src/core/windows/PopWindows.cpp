@@ -293,7 +293,7 @@ void PopWindows::storeWallGeometry() {
 
 // --- The roaming page -------------------------------------------------------
 
-QString PopWindows::openRefusal(const PopOpening& opening) const {
+QString PopWindows::closeRefusal() const {
     const Console& c = console_;
     if (c.reading())
         return refusal(c, "a read is running", "正在读取");
@@ -304,6 +304,14 @@ QString PopWindows::openRefusal(const PopOpening& opening) const {
     if (s.bottom >= kLastPopSide || s.right >= kLastPopSide)
         return refusal(c, "a pop window covers rows and columns 1 to 15 only",
                        "子窗口只能位于第1至15行和列");
+    return {};
+}
+
+QString PopWindows::openRefusal(const PopOpening& opening) const {
+    const Console& c = console_;
+    if (const QString why = closeRefusal(); !why.isEmpty())
+        return why;
+    const Selection s = c.state().grid.selection();
     if (opening.subSourceCode < 0 || opening.subSourceCode >= kNoSource)
         return refusal(c, "no such sub-source", "没有此子信号源");
     // Every screen without a record takes a slot, and the window one more
@@ -351,14 +359,8 @@ CommandResult PopWindows::open(const PopOpening& opening, CanvasSize canvas) {
 CommandResult PopWindows::close() {
     Console& c = console_;
     const Selection s = c.grid().selection();
-    if (c.reading())
-        return CommandResult::refused(refusal(c, "a read is running", "正在读取"));
-    if (!c.grid().isInside(s))
-        return CommandResult::refused(
-            refusal(c, "the selection is outside the wall", "所选屏幕超出幕墙范围"));
-    if (s.bottom >= kLastPopSide || s.right >= kLastPopSide)
-        return CommandResult::refused(refusal(
-            c, "a pop window covers rows and columns 1 to 15 only", "子窗口只能位于第1至15行和列"));
+    if (const QString why = closeRefusal(); !why.isEmpty())
+        return CommandResult::refused(why);
     const std::uint8_t start = address(s.top + 1, s.left + 1);
     const std::uint8_t end = address(s.bottom + 1, s.right + 1);
     SettingsScope ini = c.settings().open();

@@ -121,6 +121,9 @@ public:
     // "关子窗口" for the selection: command 109 stepped down, then 109 = 0
     // written to the rectangle, whose record (if any) is closed.
     CommandResult close();
+    // Why close() would refuse now, or empty: a read running, a selection
+    // outside the wall or past row or column 15.
+    QString closeRefusal() const;
     // The roaming page's stored choices: the size and position lists, and
     // the sub-source list's item (Unit1/suiComboBox1) as its SourceCode.
     PopOpening storedOpening() const;

@@ -31,7 +31,8 @@ struct WallPopTable {
     int listLeng = 0; // slots in use; new records are appended here
 
     // Reads WallPopList/ListLeng (clamped to the table) and that many records.
-    // Returns false when the stored count had to be clamped.
+    // Returns false when a stored count above the table had to be clamped
+    // (one that is not a number reads as 0, as the start-up report says).
     bool load(const SettingsScope& scope);
 };
 

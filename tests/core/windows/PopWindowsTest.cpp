@@ -216,7 +216,7 @@ TEST_F(PopWindowsTest, AFullTableRefusesANewWindowAndNeverWritesPastIt) {
 TEST_F(PopWindowsTest, BadRecordsLoadAndNeverAddressScreensOutsideTheWall) {
     // Record 0: screen 1:1, covered by window 4:4-5:5 of a larger wall;
     // record 1: that window, open, with wild geometry; record 2: a window of
-    // this wall with negative geometry. ListLeng is not a number.
+    // this wall with negative geometry.
     load("[SETTING]\nRow=3\nCol=3\n[WallPopList]\nListLeng=3\n[WallPop]\n"
          "0Enable=0\n0PopStart=17\n0PopEnd=17\n0PopCoorS=68\n0PopCoorE=85\n"
          "1Enable=1\n1PopStart=68\n1PopEnd=85\n1IntPIPHPos=-40\n1IntPIPVPos=99999999\n"
