@@ -709,6 +709,7 @@ void MainWindow::FormCreate() {
             [this](const QString& text) { panels_[3]->setText(text); });
     connect(controls_, &ControlPages::refused, this,
             [this](const QString& why) { panels_[4]->setText(why); });
+    connect(controls_, &ControlPages::windowRequested, this, &MainWindow::openWindow);
     // A main source read back relabels its cell at once.
     console_.setSourceListener([this](int) { refreshGrid(); });
     for (const char* name : {"btn2", "btn3"})

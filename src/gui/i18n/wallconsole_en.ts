@@ -1173,6 +1173,42 @@
         <source>写</source>
         <translation>W</translation>
     </message>
+    <message>
+        <location filename="../pages/ControlPages.cpp" line="738"/>
+        <source>开子窗口</source>
+        <translation>OpenWin</translation>
+    </message>
+    <message>
+        <location filename="../pages/ControlPages.cpp" line="739"/>
+        <source>关子窗口</source>
+        <translation>CloseWin</translation>
+    </message>
+    <message>
+        <location filename="../pages/ControlPages.cpp" line="740"/>
+        <source>使用漫游</source>
+        <translation>UseRoam</translation>
+    </message>
+    <message>
+        <location filename="../pages/PageTables.cpp" line="157"/>
+        <location filename="../pages/PageTables.cpp" line="172"/>
+        <source>任意拼接</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <location filename="../pages/PageTables.cpp" line="158"/>
+        <source>拖拉控制</source>
+        <translation>Drag control</translation>
+    </message>
+    <message>
+        <location filename="../pages/PageTables.cpp" line="164"/>
+        <source>水平大小</source>
+        <translation>Hor Size</translation>
+    </message>
+    <message>
+        <location filename="../pages/PageTables.cpp" line="168"/>
+        <source>垂直大小</source>
+        <translation>Ver Size</translation>
+    </message>
 </context>
 <context>
     <name>wall::PictureOutputDialog</name>
