@@ -33,6 +33,7 @@
 #include "wall/PowerOffDialog.h"
 #include "wall/WallGridWidget.h"
 #include "wall/WallSettingsDialog.h"
+#include "windows/RoamingWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -577,6 +578,21 @@ void MainWindow::buildWindows() {
         grid_->show();
     });
     connect(form27_, &SerialSettingsDialog::saved, this, &MainWindow::updateStatusBar);
+
+    // The pop windows' roaming window.
+    form25_ = new RoamingWindow(console_, this);
+    windows_.insert(QStringLiteral("Form25"), form25_);
+    connect(form25_, &RoamingWindow::inputControlRequested, form14,
+            &InputControlDialog::openForWindow);
+    // Choosing a pop window selects its screens: the grid shows them.
+    connect(form25_, &RoamingWindow::selectionChanged, this,
+            [this] { grid_->setSelection(console_.grid().selection()); });
+    // Its "读取本页数据" succeeds only when every read of it does.
+    const auto readOutcome = [this](bool ok) {
+        panels_[3]->setText(readStateText(console_.state().settings.Language,
+                                          ok ? ReadState::Success : ReadState::Failure));
+    };
+    connect(form25_, &RoamingWindow::readFinished, this, readOutcome);
 }
 
 void MainWindow::N30Click() {
@@ -669,6 +685,11 @@ void MainWindow::openWindow(const QString& formName) {
     // N16Click: the input control shows the stored choices, its lists rebuilt.
     if (auto* form14 = qobject_cast<InputControlDialog*>(windows_.value(formName))) {
         form14->N16Click();
+        return;
+    }
+    // "拖拉控制": the roaming window is modal.
+    if (auto* form25 = qobject_cast<RoamingWindow*>(windows_.value(formName))) {
+        form25->openModal();
         return;
     }
     if (QWidget* w = windows_.value(formName)) {
@@ -782,6 +803,8 @@ void MainWindow::SetBoard() {
         controls_->ReadEnable(s.settings.bReadEn != 0);
         controls_->retranslate(); // the sub-source list follows the board
     }
+    if (form25_)
+        form25_->ReadEnable(s.settings.bReadEn != 0);
     actions_.value(QStringLiteral("N55"))->setVisible(s.settings.bReadEn != 0);
     updateStatusBar();
     FormCanResize(); // the status bar's panels follow the read-back switch

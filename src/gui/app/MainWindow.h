@@ -29,6 +29,7 @@ class ControlPages;
 class SerialDevices;
 class SerialDisplayWindow;
 class SerialSettingsDialog;
+class RoamingWindow;
 class UiPacer;
 class WallGridWidget;
 class WallSettingsDialog;
@@ -124,6 +125,7 @@ private:
     ColourToolbar* form30_ = nullptr;
     SerialSettingsDialog* form27_ = nullptr;
     SerialDisplayWindow* form24_ = nullptr;
+    RoamingWindow* form25_ = nullptr;
 };
 
 } // namespace wall

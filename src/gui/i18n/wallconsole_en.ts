@@ -1791,4 +1791,52 @@
         <translation>Char</translation>
     </message>
 </context>
+<context>
+    <name>wall::RoamingWindow</name>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="367"/>
+        <source>漫游控制窗口</source>
+        <translation>Roaming control window</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="368"/>
+        <source>漫游窗口选择</source>
+        <translation>Pop Selections</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="369"/>
+        <source>地址</source>
+        <translation>Address </translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="370"/>
+        <source>开窗序号</source>
+        <translation>Pop Index</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="371"/>
+        <source>选中窗口</source>
+        <translation>Selection window</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="372"/>
+        <source>微调控制</source>
+        <translation>Fine-tuning control</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="373"/>
+        <source>输入控制</source>
+        <translation>Inputer</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="374"/>
+        <source>漫游窗口复位</source>
+        <translation>Roaming window adjust</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="375"/>
+        <source>读取本页数据</source>
+        <translation>Read Page</translation>
+    </message>
+</context>
 </TS>
