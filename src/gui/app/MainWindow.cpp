@@ -34,6 +34,7 @@
 #include "wall/WallGridWidget.h"
 #include "wall/WallSettingsDialog.h"
 #include "windows/RoamingWindow.h"
+#include "windows/SplicingDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -579,20 +580,23 @@ void MainWindow::buildWindows() {
     });
     connect(form27_, &SerialSettingsDialog::saved, this, &MainWindow::updateStatusBar);
 
-    // The pop windows' roaming window.
+    // The pop windows' roaming window and the arbitrary splicing window.
     form25_ = new RoamingWindow(console_, this);
+    form21_ = new SplicingDialog(console_, this);
     windows_.insert(QStringLiteral("Form25"), form25_);
+    windows_.insert(QStringLiteral("Form21"), form21_);
     connect(form25_, &RoamingWindow::inputControlRequested, form14,
             &InputControlDialog::openForWindow);
     // Choosing a pop window selects its screens: the grid shows them.
     connect(form25_, &RoamingWindow::selectionChanged, this,
             [this] { grid_->setSelection(console_.grid().selection()); });
-    // Its "读取本页数据" succeeds only when every read of it does.
+    // Their "读取本页数据" succeeds only when every read of it does.
     const auto readOutcome = [this](bool ok) {
         panels_[3]->setText(readStateText(console_.state().settings.Language,
                                           ok ? ReadState::Success : ReadState::Failure));
     };
     connect(form25_, &RoamingWindow::readFinished, this, readOutcome);
+    connect(form21_, &SplicingDialog::readFinished, this, readOutcome);
 }
 
 void MainWindow::N30Click() {
@@ -805,6 +809,8 @@ void MainWindow::SetBoard() {
     }
     if (form25_)
         form25_->ReadEnable(s.settings.bReadEn != 0);
+    if (form21_)
+        form21_->ReadEnable(s.settings.bReadEn != 0);
     actions_.value(QStringLiteral("N55"))->setVisible(s.settings.bReadEn != 0);
     updateStatusBar();
     FormCanResize(); // the status bar's panels follow the read-back switch

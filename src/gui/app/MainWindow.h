@@ -30,6 +30,7 @@ class SerialDevices;
 class SerialDisplayWindow;
 class SerialSettingsDialog;
 class RoamingWindow;
+class SplicingDialog;
 class UiPacer;
 class WallGridWidget;
 class WallSettingsDialog;
@@ -126,6 +127,7 @@ private:
     SerialSettingsDialog* form27_ = nullptr;
     SerialDisplayWindow* form24_ = nullptr;
     RoamingWindow* form25_ = nullptr;
+    SplicingDialog* form21_ = nullptr;
 };
 
 } // namespace wall

@@ -1839,4 +1839,57 @@
         <translation>Read Page</translation>
     </message>
 </context>
+<context>
+    <name>wall::SplicingDialog</name>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="34"/>
+        <source>幕墙总长度</source>
+        <translation>Total length of the wall</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="35"/>
+        <source>幕墙总高度</source>
+        <translation>Total height of wall</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="36"/>
+        <source>单元水平起始位置</source>
+        <translation>Unit H Start</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="37"/>
+        <source>单元水平大小</source>
+        <translation>Unit H Size</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="38"/>
+        <source>单元垂直起始位置</source>
+        <translation>Unit V Start</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="39"/>
+        <source>单元垂直大小</source>
+        <translation>Unit V Size</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="230"/>
+        <source>任意拼接控制窗口</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="233"/>
+        <source>应  用</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="234"/>
+        <source>微调控制</source>
+        <translation>Fine-tuning control</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="235"/>
+        <source>读本页数据</source>
+        <translation>Read Page</translation>
+    </message>
+</context>
 </TS>
