@@ -61,6 +61,8 @@ public:
     void pause(int ms) override {
         if (ms <= 0)
             return;
+        if (owner_.pauseListener_)
+            owner_.pauseListener_(ms);
         owner_.clockMs_ += ms;
         owner_.lines_.append(QStringLiteral("pause %1").arg(ms));
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace wall {
@@ -45,6 +46,12 @@ public:
     // Makes the next opens of a device fail with this text (empty: succeed).
     void setOpenError(int device, QString error);
 
+    // Hears every traced pause, before its line: a test's moment to look at
+    // what the caller shows while it waits.
+    void setPauseListener(std::function<void(int ms)> listener) {
+        pauseListener_ = std::move(listener);
+    }
+
     const QStringList& lines() const { return lines_; }
     QString text() const; // the lines joined, each ended by '\n'
     void clear() { lines_.clear(); }
@@ -57,6 +64,7 @@ private:
 
     QStringList lines_;
     qint64 clockMs_ = 0;
+    std::function<void(int ms)> pauseListener_;
     std::array<std::unique_ptr<Link>, kDeviceCount> links_;
     std::unique_ptr<TracePacer> pacer_;
     std::unique_ptr<VirtualClock> clock_;

@@ -33,6 +33,8 @@
 #include "wall/PowerOffDialog.h"
 #include "wall/WallGridWidget.h"
 #include "wall/WallSettingsDialog.h"
+#include "windows/RoamingWindow.h"
+#include "windows/SplicingDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -577,6 +579,24 @@ void MainWindow::buildWindows() {
         grid_->show();
     });
     connect(form27_, &SerialSettingsDialog::saved, this, &MainWindow::updateStatusBar);
+
+    // The pop windows' roaming window and the arbitrary splicing window.
+    form25_ = new RoamingWindow(console_, this);
+    form21_ = new SplicingDialog(console_, this);
+    windows_.insert(QStringLiteral("Form25"), form25_);
+    windows_.insert(QStringLiteral("Form21"), form21_);
+    connect(form25_, &RoamingWindow::inputControlRequested, form14,
+            &InputControlDialog::openForWindow);
+    // Choosing a pop window selects its screens: the grid shows them.
+    connect(form25_, &RoamingWindow::selectionChanged, this,
+            [this] { grid_->setSelection(console_.grid().selection()); });
+    // Their "读取本页数据" succeeds only when every read of it does.
+    const auto readOutcome = [this](bool ok) {
+        panels_[3]->setText(readStateText(console_.state().settings.Language,
+                                          ok ? ReadState::Success : ReadState::Failure));
+    };
+    connect(form25_, &RoamingWindow::readFinished, this, readOutcome);
+    connect(form21_, &SplicingDialog::readFinished, this, readOutcome);
 }
 
 void MainWindow::N30Click() {
@@ -671,6 +691,11 @@ void MainWindow::openWindow(const QString& formName) {
         form14->N16Click();
         return;
     }
+    // "拖拉控制": the roaming window is modal.
+    if (auto* form25 = qobject_cast<RoamingWindow*>(windows_.value(formName))) {
+        form25->openModal();
+        return;
+    }
     if (QWidget* w = windows_.value(formName)) {
         w->show();
         w->raise();
@@ -709,6 +734,7 @@ void MainWindow::FormCreate() {
             [this](const QString& text) { panels_[3]->setText(text); });
     connect(controls_, &ControlPages::refused, this,
             [this](const QString& why) { panels_[4]->setText(why); });
+    connect(controls_, &ControlPages::windowRequested, this, &MainWindow::openWindow);
     // A main source read back relabels its cell at once.
     console_.setSourceListener([this](int) { refreshGrid(); });
     for (const char* name : {"btn2", "btn3"})
@@ -781,6 +807,10 @@ void MainWindow::SetBoard() {
         controls_->ReadEnable(s.settings.bReadEn != 0);
         controls_->retranslate(); // the sub-source list follows the board
     }
+    if (form25_)
+        form25_->ReadEnable(s.settings.bReadEn != 0);
+    if (form21_)
+        form21_->ReadEnable(s.settings.bReadEn != 0);
     actions_.value(QStringLiteral("N55"))->setVisible(s.settings.bReadEn != 0);
     updateStatusBar();
     FormCanResize(); // the status bar's panels follow the read-back switch

@@ -29,6 +29,8 @@ class ControlPages;
 class SerialDevices;
 class SerialDisplayWindow;
 class SerialSettingsDialog;
+class RoamingWindow;
+class SplicingDialog;
 class UiPacer;
 class WallGridWidget;
 class WallSettingsDialog;
@@ -124,6 +126,8 @@ private:
     ColourToolbar* form30_ = nullptr;
     SerialSettingsDialog* form27_ = nullptr;
     SerialDisplayWindow* form24_ = nullptr;
+    RoamingWindow* form25_ = nullptr;
+    SplicingDialog* form21_ = nullptr;
 };
 
 } // namespace wall

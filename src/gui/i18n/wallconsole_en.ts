@@ -1173,6 +1173,42 @@
         <source>写</source>
         <translation>W</translation>
     </message>
+    <message>
+        <location filename="../pages/ControlPages.cpp" line="738"/>
+        <source>开子窗口</source>
+        <translation>OpenWin</translation>
+    </message>
+    <message>
+        <location filename="../pages/ControlPages.cpp" line="739"/>
+        <source>关子窗口</source>
+        <translation>CloseWin</translation>
+    </message>
+    <message>
+        <location filename="../pages/ControlPages.cpp" line="740"/>
+        <source>使用漫游</source>
+        <translation>UseRoam</translation>
+    </message>
+    <message>
+        <location filename="../pages/PageTables.cpp" line="157"/>
+        <location filename="../pages/PageTables.cpp" line="172"/>
+        <source>任意拼接</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <location filename="../pages/PageTables.cpp" line="158"/>
+        <source>拖拉控制</source>
+        <translation>Drag control</translation>
+    </message>
+    <message>
+        <location filename="../pages/PageTables.cpp" line="164"/>
+        <source>水平大小</source>
+        <translation>Hor Size</translation>
+    </message>
+    <message>
+        <location filename="../pages/PageTables.cpp" line="168"/>
+        <source>垂直大小</source>
+        <translation>Ver Size</translation>
+    </message>
 </context>
 <context>
     <name>wall::PictureOutputDialog</name>
@@ -1753,6 +1789,107 @@
     <message>
         <source>字符</source>
         <translation>Char</translation>
+    </message>
+</context>
+<context>
+    <name>wall::RoamingWindow</name>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="367"/>
+        <source>漫游控制窗口</source>
+        <translation>Roaming control window</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="368"/>
+        <source>漫游窗口选择</source>
+        <translation>Pop Selections</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="369"/>
+        <source>地址</source>
+        <translation>Address </translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="370"/>
+        <source>开窗序号</source>
+        <translation>Pop Index</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="371"/>
+        <source>选中窗口</source>
+        <translation>Selection window</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="372"/>
+        <source>微调控制</source>
+        <translation>Fine-tuning control</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="373"/>
+        <source>输入控制</source>
+        <translation>Inputer</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="374"/>
+        <source>漫游窗口复位</source>
+        <translation>Roaming window adjust</translation>
+    </message>
+    <message>
+        <location filename="../windows/RoamingWindow.cpp" line="375"/>
+        <source>读取本页数据</source>
+        <translation>Read Page</translation>
+    </message>
+</context>
+<context>
+    <name>wall::SplicingDialog</name>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="34"/>
+        <source>幕墙总长度</source>
+        <translation>Total length of the wall</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="35"/>
+        <source>幕墙总高度</source>
+        <translation>Total height of wall</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="36"/>
+        <source>单元水平起始位置</source>
+        <translation>Unit H Start</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="37"/>
+        <source>单元水平大小</source>
+        <translation>Unit H Size</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="38"/>
+        <source>单元垂直起始位置</source>
+        <translation>Unit V Start</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="39"/>
+        <source>单元垂直大小</source>
+        <translation>Unit V Size</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="230"/>
+        <source>任意拼接控制窗口</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="233"/>
+        <source>应  用</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="234"/>
+        <source>微调控制</source>
+        <translation>Fine-tuning control</translation>
+    </message>
+    <message>
+        <location filename="../windows/SplicingDialog.cpp" line="235"/>
+        <source>读本页数据</source>
+        <translation>Read Page</translation>
     </message>
 </context>
 </TS>

@@ -144,10 +144,18 @@ void InputControlDialog::SetMatrixControl() {
 }
 
 void InputControlDialog::N16Click() {
+    forWindow_ = false;
     prepare();
     show();
     raise();
     activateWindow();
+}
+
+void InputControlDialog::openForWindow() {
+    forWindow_ = true;
+    prepare();
+    Modal::exec(*this);
+    forWindow_ = false;
 }
 
 void InputControlDialog::prepare() {
@@ -234,12 +242,15 @@ void InputControlDialog::Button1Click() {
         choice.inputItems[size_t(i)] = std::max(inputs_[size_t(i)]->currentIndex(), 0);
     choice.singleScreen = singleScreen_->isChecked();
     choice.picture = {sources_->currentIndex(), subSignal_->currentIndex()};
-    const CommandResult r = console_.inputRouting().route(choice);
+    const CommandResult r = forWindow_
+                                ? console_.inputRouting().routeRoamingWindow(choice, kRoamingCanvas)
+                                : console_.inputRouting().route(choice);
     if (!r.ok) {
         Q_EMIT refused(r.message);
         Modal::message(this, Modal::Icon::Plain, tr("错误提示"), r.message);
         return;
     }
+    forWindow_ = false;
     close();
 }
 

@@ -29,6 +29,11 @@ public:
     // The main window's N16Click: the choosers rebuilt where the lists are not
     // current, the stored choices restored, the board's sources listed.
     void N16Click();
+    // "输入控制" of the roaming window: prepared as by N16Click and shown
+    // modally over it; its OK then sends the source to the chosen pop window
+    // instead of the selection. The mode ends with the showing.
+    void openForWindow();
+    bool calledForWindow() const { return forWindow_; }
     void SetMatrixControl();
     void SetMatrixDisplay();
     void FormShow();
@@ -65,7 +70,8 @@ private:
     QButtonGroup* switchButtons_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    bool filling_ = false; // lists being filled: their changes are not the operator's
+    bool filling_ = false;   // lists being filled: their changes are not the operator's
+    bool forWindow_ = false; // opened from the roaming window
 };
 
 } // namespace wall

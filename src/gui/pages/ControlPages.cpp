@@ -7,6 +7,7 @@
 #include "matrix/InputRouting.h"
 #include "wall/BoardSources.h"
 #include "wall/CommandFile.h"
+#include "windows/PopWindows.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -37,6 +38,8 @@ QString pageText(const char* source) {
 }
 
 constexpr int kRowsPerColumn = 3;
+// The "读" beside the roaming page's lists, as narrow as those of the rows.
+constexpr int kReadButtonWidth = 40;
 
 // The pop window's position and size modes of the roaming page.
 constexpr const char* kPositionModes[] = {
@@ -188,6 +191,20 @@ void ControlPages::buildPage(int page) {
             layout.add(panel);
         }
     if (page == kRoamingPage) {
+        // "开子窗口" and "关子窗口" for the grid's selection.
+        auto* popButtons = new QWidget(content);
+        auto* row = new QHBoxLayout(popButtons);
+        row->setContentsMargins(0, 0, 0, 0);
+        popOpen_ = new QPushButton(popButtons);
+        popOpen_->setObjectName(QStringLiteral("suiButton2"));
+        popClose_ = new QPushButton(popButtons);
+        popClose_->setObjectName(QStringLiteral("suiButton3"));
+        row->addWidget(popOpen_);
+        row->addWidget(popClose_);
+        connect(popOpen_, &QPushButton::clicked, this, &ControlPages::suiButton2Click);
+        connect(popClose_, &QPushButton::clicked, this, &ControlPages::suiButton3Click);
+        layout.add(popButtons);
+
         auto* modes = new QWidget(content);
         auto* g = new QGridLayout(modes);
         g->setContentsMargins(0, 0, 0, 0);
@@ -199,6 +216,8 @@ void ControlPages::buildPage(int page) {
         positionMode_->setObjectName(QStringLiteral("suiComboBox2"));
         sizeMode_ = new QComboBox(modes);
         sizeMode_->setObjectName(QStringLiteral("suiComboBox3"));
+        popModesRead_ = new QPushButton(modes);
+        popModesRead_->setObjectName(QStringLiteral("suiButton91"));
         for (const char* m : kPositionModes)
             positionMode_->addItem(pageText(m));
         for (int tenth = 1; tenth <= 10; ++tenth)
@@ -218,6 +237,10 @@ void ControlPages::buildPage(int page) {
         g->addWidget(subSourceRead_, 0, 2);
         g->addWidget(positionMode_, 1, 1);
         g->addWidget(sizeMode_, 2, 1);
+        // One "读" for both: command 99 carries the position and the size.
+        g->addWidget(popModesRead_, 1, 2, 2, 1, Qt::AlignVCenter);
+        for (QPushButton* b : {subSourceRead_, popModesRead_})
+            b->setFixedWidth(kReadButtonWidth);
         // The matrix input a pop window of the sub-source is routed to.
         popUseMatrix_ = new QCheckBox(modes);
         popUseMatrix_->setObjectName(QStringLiteral("suiCheckBox1"));
@@ -236,7 +259,17 @@ void ControlPages::buildPage(int page) {
             connect(popInputs_[size_t(i)], &QComboBox::activated, this,
                     [this, i](int item) { console_.inputRouting().storePopInputItem(i, item); });
         }
-        g->addWidget(popUseMatrix_, 3, 1, 1, 2);
+        // "使用漫游" is only kept: checked at every start, never changed here.
+        useRoaming_ = new QCheckBox(modes);
+        useRoaming_->setObjectName(QStringLiteral("suiCheckBox2"));
+        useRoaming_->setChecked(console_.state().roaming.useRoaming);
+        useRoaming_->setEnabled(false);
+        auto* checks = new QHBoxLayout;
+        checks->setContentsMargins(0, 0, 0, 0);
+        checks->addWidget(popUseMatrix_);
+        checks->addWidget(useRoaming_);
+        checks->addStretch();
+        g->addLayout(checks, 3, 0, 1, 3);
         g->addWidget(panel30_, 4, 0);
         g->addLayout(inputs, 4, 1, 1, 2);
         connect(popUseMatrix_, &QCheckBox::clicked, this, [this](bool on) {
@@ -256,12 +289,11 @@ void ControlPages::buildPage(int page) {
             }
             SetPipMatrix();
         });
-        for (auto [box, key] :
-             {std::pair{positionMode_, "suiComboBox2"}, std::pair{sizeMode_, "suiComboBox3"}})
-            connect(box, &QComboBox::activated, this, [this, key = key](int index) {
-                SettingsScope ini = console_.settings().open();
-                ini.writeInt("Unit1", key, index);
-            });
+        connect(positionMode_, &QComboBox::activated, this,
+                [this](int index) { console_.pops().storePositionMode(index); });
+        connect(sizeMode_, &QComboBox::activated, this,
+                [this](int index) { console_.pops().storeSizeMode(index); });
+        connect(popModesRead_, &QPushButton::clicked, this, &ControlPages::suiButton91Click);
         layout.addColumn(modes);
     }
     if (page == 3) {
@@ -341,6 +373,16 @@ void ControlPages::buildPage(int page) {
                 group->layout()->addWidget(b);
             else
                 layout.add(b);
+        }
+    for (const WindowButtonDef& w : windowButtonDefs())
+        if (w.page == page) {
+            auto* b = new QPushButton(content);
+            b->setObjectName(QLatin1String(w.control));
+            b->setProperty("caption", QByteArray(w.caption));
+            connect(b, &QPushButton::clicked, this,
+                    [this, form = QLatin1String(w.form)] { Q_EMIT windowRequested(form); });
+            actions_ << b;
+            layout.add(b);
         }
     layout.grid->setColumnStretch(layout.grid->columnCount(), 1);
     layout.grid->setRowStretch(kRowsPerColumn, 1);
@@ -442,12 +484,22 @@ void ControlPages::onRead(const ReadEvent& e) {
         return;
     }
     if (e.effect == PageReadEffect::PopModes) {
-        const int v = e.reply.value;
-        const int size = v & 0x0F, position = v / 16 - (v > 0x4F ? 5 : 0);
-        if (size < sizeMode_->count())
-            sizeMode_->setCurrentIndex(size);
-        if (position >= 0 && position < positionMode_->count())
-            positionMode_->setCurrentIndex(position);
+        const PopModes modes = decodePopModes(e.reply.value);
+        if (!modes.valid()) {
+            // The lists keep what they showed.
+            const QString value =
+                QStringLiteral("0x%1").arg(e.reply.value, 2, 16, QLatin1Char('0'));
+            Q_EMIT refused(console_.english()
+                               ? QStringLiteral("The screens report %1 for the sub-window's size "
+                                                "and position, which names no size or position")
+                                     .arg(value)
+                               : QStringLiteral("屏幕回读的子窗口尺寸与位置为 %1，"
+                                                "不对应任何尺寸模式或位置模式")
+                                     .arg(value));
+            return;
+        }
+        sizeMode_->setCurrentIndex(modes.sizeIndex);
+        positionMode_->setCurrentIndex(modes.positionIndex);
         return;
     }
     for (SliderPanel* panel : std::as_const(sliders_)) {
@@ -483,6 +535,29 @@ void ControlPages::Button1Click() {
     const std::optional<bool> result = console_.readAll();
     if (result) // a stop after a page read ends without a message
         showReadOutcome(console_.stopRequested());
+}
+
+void ControlPages::suiButton2Click() {
+    const int board = console_.state().settings.BoardSel;
+    const auto offered = boardSourceList(board);
+    const int item = subSource_->currentIndex();
+    PopOpening opening;
+    opening.sizeIndex = sizeMode_->currentIndex();
+    opening.positionIndex = positionMode_->currentIndex();
+    opening.subSourceCode =
+        item >= 0 && item < int(offered.size()) ? offered[size_t(item)] : kNoSource;
+    report(console_.pops().open(opening, kRoamingCanvas));
+}
+
+void ControlPages::suiButton3Click() {
+    report(console_.pops().close());
+}
+
+void ControlPages::suiButton91Click() {
+    if (console_.reading())
+        return;
+    readPage_ = kRoamingPage;
+    console_.pops().readModes(); // the lists take the answer as it is read
 }
 
 void ControlPages::suiButton97Click() {
@@ -565,8 +640,9 @@ void ControlPages::ReadEnable(bool on) {
         p->setReadBack(on);
     readAll_->setVisible(on);
     stop_->setVisible(on);
-    if (subSourceRead_)
-        subSourceRead_->setVisible(on);
+    for (QPushButton* b : {subSourceRead_, popModesRead_})
+        if (b)
+            b->setVisible(on);
     pageMenu_->menuAction()->setVisible(on);
     for (QAction* a : pageMenu_->actions())
         a->setVisible(on);
@@ -656,8 +732,14 @@ void ControlPages::retranslate() {
         g->setTitle(pageText(g->property("caption").toByteArray().constData()));
     readAll_->setText(QCoreApplication::translate("wall::Pages", "读取所有"));
     stop_->setText(QCoreApplication::translate("wall::Pages", "停止读取"));
-    if (subSourceRead_)
-        subSourceRead_->setText(QCoreApplication::translate("wall::Pages", "读"));
+    for (QPushButton* b : {subSourceRead_, popModesRead_})
+        if (b)
+            b->setText(QCoreApplication::translate("wall::Pages", "读"));
+    if (popOpen_) {
+        popOpen_->setText(QCoreApplication::translate("wall::Pages", "开子窗口"));
+        popClose_->setText(QCoreApplication::translate("wall::Pages", "关子窗口"));
+        useRoaming_->setText(QCoreApplication::translate("wall::Pages", "使用漫游"));
+    }
     if (positionMode_)
         for (int i = 0; i < positionMode_->count(); ++i)
             positionMode_->setItemText(i, pageText(kPositionModes[i]));

@@ -47,6 +47,9 @@ public:
     void suiButton129Click(); // SAVE the command list
     void suiButton130Click(); // LOAD a command file
     void suiButton131Click(); // APPLY the command list
+    void suiButton2Click();   // 开子窗口 for the selection
+    void suiButton3Click();   // 关子窗口 for the selection
+    void suiButton91Click();  // 读 the sub-window's size and position (command 99)
     // The roaming page's matrix input choosers: filled with the input names
     // and their stored choices, and only the sub-source's kind shown.
     void SetPipMatrixInput();
@@ -57,6 +60,8 @@ public:
 Q_SIGNALS:
     void readStateChanged(const QString& text);
     void refused(const QString& why);
+    // A page button that opens a window asks for it by its component name.
+    void windowRequested(const QString& form);
 
 private:
     void buildPage(int page);
@@ -85,6 +90,10 @@ private:
     QComboBox* positionMode_ = nullptr;    // suiComboBox2
     QComboBox* sizeMode_ = nullptr;        // suiComboBox3
     QPushButton* subSourceRead_ = nullptr; // suiButton92
+    QPushButton* popModesRead_ = nullptr;  // suiButton91
+    QPushButton* popOpen_ = nullptr;       // suiButton2
+    QPushButton* popClose_ = nullptr;      // suiButton3
+    QCheckBox* useRoaming_ = nullptr;      // suiCheckBox2
     // The pop window's matrix input: "使用矩阵" and one chooser per kind.
     QCheckBox* popUseMatrix_ = nullptr;     // suiCheckBox1
     QWidget* panel30_ = nullptr;            // Panel30 "矩阵输入"

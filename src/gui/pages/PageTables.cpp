@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <iterator>
+
 namespace wall {
 
 namespace {
@@ -150,6 +153,31 @@ constexpr ActionDef kActions[] = {
     {-1, "btn2", QT_TRANSLATE_NOOP("wall::Pages", "温度信息"), 0xBE, 1, false},
 };
 
+constexpr WindowButtonDef kWindowButtons[] = {
+    {1, "BitBtn16", QT_TRANSLATE_NOOP("wall::Pages", "任意拼接"), "Form21"},
+    {7, "suiButton87", QT_TRANSLATE_NOOP("wall::Pages", "拖拉控制"), "Form25"},
+};
+
+constexpr SliderDef kSplicingSliders[] = {
+    {-1, QT_TRANSLATE_NOOP("wall::Pages", "水平位置"), "suiScrollBar2", "suiEdit2", 0xA3, 0, 100,
+     "suiButton6", "BitBtn4", "BitBtn3", "suiButton5"},
+    {-1, QT_TRANSLATE_NOOP("wall::Pages", "水平大小"), "suiScrollBar3", "suiEdit3", 0xA5, 0, 100,
+     "suiButton8", "BitBtn5", "BitBtn6", "suiButton7"},
+    {-1, QT_TRANSLATE_NOOP("wall::Pages", "垂直位置"), "suiScrollBar4", "suiEdit4", 0xA4, 0, 100,
+     "suiButton10", "BitBtn7", "BitBtn9", "suiButton9"},
+    {-1, QT_TRANSLATE_NOOP("wall::Pages", "垂直大小"), "suiScrollBar5", "suiEdit5", 0xA6, 0, 100,
+     "suiButton12", "BitBtn10", "BitBtn11", "suiButton11"},
+};
+
+constexpr ListDef kSplicingMode = {-1,
+                                   QT_TRANSLATE_NOOP("wall::Pages", "任意拼接"),
+                                   "suiComboBox8",
+                                   0xA7,
+                                   "suiButton96",
+                                   "suiButton51",
+                                   S,
+                                   kOnOff};
+
 constexpr PatternDef kPatterns[] = {
     {"Pattern0", "CLEAR", 0},
     {"Pattern1", QT_TRANSLATE_NOOP("wall::Pages", "网格"), 1},
@@ -189,6 +217,22 @@ std::span<const ListDef> listDefs() {
 }
 std::span<const ActionDef> actionDefs() {
     return kActions;
+}
+std::span<const WindowButtonDef> windowButtonDefs() {
+    return kWindowButtons;
+}
+std::span<const SliderDef> pageSliderDefs(int page) {
+    const SliderDef* first = std::find_if(std::begin(kSliders), std::end(kSliders),
+                                          [page](const SliderDef& d) { return d.page == page; });
+    const SliderDef* last = std::find_if(first, std::end(kSliders),
+                                         [page](const SliderDef& d) { return d.page != page; });
+    return {first, last};
+}
+std::span<const SliderDef> splicingSliderDefs() {
+    return kSplicingSliders;
+}
+const ListDef& splicingModeDef() {
+    return kSplicingMode;
 }
 std::span<const PatternDef> patternDefs() {
     return kPatterns;

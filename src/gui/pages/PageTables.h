@@ -48,9 +48,25 @@ struct ActionDef {
     bool write; // a write frame; otherwise a step frame
 };
 
+// A button that opens a window of its own (by the window's component name).
+struct WindowButtonDef {
+    int page;
+    const char* control;
+    const char* caption;
+    const char* form;
+};
+
 std::span<const SliderDef> sliderDefs();
 std::span<const ListDef> listDefs();
 std::span<const ActionDef> actionDefs();
+std::span<const WindowButtonDef> windowButtonDefs();
+// The slider rows of one page; a page's rows stand together in the table.
+std::span<const SliderDef> pageSliderDefs(int page);
+
+// The arbitrary-splicing window: its fine-adjustment rows (not on a page,
+// page -1) and its mode switch "任意拼接" (关/开).
+std::span<const SliderDef> splicingSliderDefs();
+const ListDef& splicingModeDef();
 
 // The test-pattern page: the pattern buttons (write 0xB1 with their number)
 // and the grey-level steps.

@@ -58,6 +58,7 @@ public:
     QComboBox* list() const { return list_; }
     QPushButton* writeButton() const { return write_; }
     QPushButton* readButton() const { return read_; }
+    QLabel* caption() const { return caption_; }
 
 private:
     ListDef def_;
