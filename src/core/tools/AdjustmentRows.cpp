@@ -8,7 +8,8 @@ namespace wall {
 
 namespace {
 
-#define ADJ(text) QT_TRANSLATE_NOOP("wall::Adjust", text)
+// The context of the parameter pages, whose panel builder shows these rows.
+#define ADJ(text) QT_TRANSLATE_NOOP("wall::Pages", text)
 
 constexpr AdjustmentRow kWhiteBalance[] = {
     {134, ADJ("亮平衡-红"), "Bright R", "Label1", "BitBtn1", "BitBtn2", "suiButton2", "suiButton1",

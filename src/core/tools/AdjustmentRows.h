@@ -7,7 +7,7 @@ namespace wall {
 // The adjustment dialogs as data: one table of rows per dialog, built into
 // windows by the same panel builder as the parameter pages' sliders, and
 // driven by Adjustments (steps, writes, reads) and Temperature (the checked
-// writes). Captions are Chinese source texts of the "wall::Adjust"
+// writes). Captions are Chinese source texts of the "wall::Pages"
 // translation context; the English ones are the console's own, for the
 // status line.
 
@@ -36,7 +36,7 @@ struct AdjustmentSwitch {
     const char* list;
     const char* read;
     const char* write;
-    std::span<const char* const> items; // "wall::Adjust" source texts
+    std::span<const char* const> items; // "wall::Pages" source texts
 };
 
 enum class AdjustmentDialog { WhiteBalance, Adc, Overscan, Temperature };

@@ -129,7 +129,7 @@ TEST_F(DebugToolsTest, TheHistoryKeepsEachTextOnce) {
 }
 
 TEST_F(DebugToolsTest, TheCaptionComesBackAsTyped) {
-    for (const QString& caption : {QStringLiteral(" LCD Tavrel"), QStringLiteral("\"quoted\""),
+    for (const QString& caption : {QStringLiteral(" LCD wall"), QStringLiteral("\"quoted\""),
                                    QStringLiteral("大屏 = 控制 [1]")}) {
         load("");
         ASSERT_TRUE(console->debugTools().setCaption(caption).ok);
