@@ -325,7 +325,20 @@ struct SwitchableIo final : DeviceIo {
 
 // The core table and the groups beside it, in the order help lists them.
 std::vector<std::span<const Command>> commandTables() {
-    return {kCommands, timerCommands(), serviceCommands(), popCommands()};
+    return {kCommands, timerCommands(), serviceCommands(), popCommands(), toolCommands()};
+}
+
+// The options the groups add.
+std::vector<std::span<const CommandOption>> optionGroups() {
+    return {timerOptions(), serviceOptions(), popOptions(), toolOptions()};
+}
+
+// Whether an option of a group goes with the command.
+bool appliesTo(const CommandOption& option, const Command& command) {
+    const QString name = QLatin1String(command.name);
+    const QStringList beginnings = QString::fromLatin1(option.appliesTo).split(u'|');
+    return std::any_of(beginnings.begin(), beginnings.end(),
+                       [&name](const QString& b) { return name.startsWith(b); });
 }
 
 } // namespace
@@ -371,7 +384,7 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
         QStringLiteral("K"));
     parser.addOptions({settingsOption, traceOption, selectOption, replyOption, singleOption,
                        typeOption, pictureOption});
-    for (std::span<const CommandOption> group : {timerOptions(), serviceOptions(), popOptions()})
+    for (std::span<const CommandOption> group : optionGroups())
         for (const CommandOption& o : group)
             parser.addOption(
                 o.valueName
@@ -421,12 +434,12 @@ int runWallctl(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return Usage;
     }
     // A group's options go with their own commands only.
-    for (std::span<const CommandOption> group : {timerOptions(), serviceOptions(), popOptions()})
+    for (std::span<const CommandOption> group : optionGroups())
         for (const CommandOption& o : group)
-            if (parser.isSet(QLatin1String(o.name)) &&
-                !QLatin1String(command->name).startsWith(QLatin1String(o.appliesTo))) {
+            if (parser.isSet(QLatin1String(o.name)) && !appliesTo(o, *command)) {
                 err << QStringLiteral("--%1 goes with %2 only.\n")
-                           .arg(QLatin1String(o.name), QLatin1String(o.appliesTo));
+                           .arg(QLatin1String(o.name), QString::fromLatin1(o.appliesTo)
+                                                           .replace(u'|', QStringLiteral(", ")));
                 return Usage;
             }
     const int commandWords = int(command->words().size());

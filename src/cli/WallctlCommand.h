@@ -71,7 +71,9 @@ struct CommandOption {
     const char* name;
     const char* valueName; // null: a switch
     const char* description;
-    const char* appliesTo; // the commands it goes with: those whose name starts so
+    // The commands it goes with: those whose name starts so; several
+    // beginnings are separated by '|' ("ptz press|ptz release").
+    const char* appliesTo;
 };
 
 // A number, decimal or 0x hex, up to `max`.
@@ -90,6 +92,8 @@ std::span<const Command> serviceCommands();
 std::span<const CommandOption> serviceOptions();
 std::span<const Command> popCommands();
 std::span<const CommandOption> popOptions();
+std::span<const Command> toolCommands();
+std::span<const CommandOption> toolOptions();
 
 } // namespace cli
 } // namespace wall

@@ -8,6 +8,10 @@
 #include "plans/PlanRecall.h"
 #include "plans/PlanStore.h"
 #include "plans/TimerSystem.h"
+#include "tools/Adjustments.h"
+#include "tools/CameraControl.h"
+#include "tools/DebugTools.h"
+#include "tools/Temperature.h"
 #include "wall/BoardSources.h"
 #include "wall/CommandFile.h"
 #include "wall/ParameterCodes.h"
@@ -33,7 +37,10 @@ Console::Console(SettingsStore& store, DeviceIo& io)
       planRecall_(std::make_unique<PlanRecall>(*this)),
       timers_(std::make_unique<TimerTasks>(*this)), tick_(std::make_unique<PeriodicTick>(*this)),
       pops_(std::make_unique<PopWindows>(*this)), roaming_(std::make_unique<Roaming>(*this)),
-      splicing_(std::make_unique<Splicing>(*this)) {}
+      splicing_(std::make_unique<Splicing>(*this)), camera_(std::make_unique<CameraControl>(*this)),
+      adjustments_(std::make_unique<Adjustments>(*this)),
+      temperature_(std::make_unique<Temperature>(*this)),
+      debugTools_(std::make_unique<DebugTools>(*this)) {}
 
 Console::~Console() = default;
 
@@ -43,6 +50,8 @@ StartupReport Console::load(const QString& executableDir) {
     *state_ = std::move(*std::make_unique<ConsoleState>());
     StartupReport report = loadConsoleState(store_, *state_, executableDir);
     timers_->reloadList();
+    camera_->load();
+    debugTools_->load(report.warnings);
     return report;
 }
 
@@ -54,6 +63,11 @@ void Console::notice(const QString& text) const {
 void Console::noticeSent(const notices::Label& what, int screens) const {
     notice(io_.link(kWallLink).isOpen() ? notices::sent(messageLanguage(), what, screens)
                                         : notices::portNotOpen(messageLanguage()));
+}
+
+void Console::noticeSentOn(const notices::Label& what, int device) const {
+    notice(io_.link(device).isOpen() ? notices::sentOn(messageLanguage(), what, device)
+                                     : notices::portNotOpen(messageLanguage()));
 }
 
 CommandResult Console::buttonWrite(std::uint8_t parameter, unsigned value) {

@@ -13,9 +13,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace wall {
 
+class Adjustments;
+class CameraControl;
+class DebugTools;
 class DeviceIo;
 class InputRouting;
 class MatrixInputNames;
@@ -27,6 +31,7 @@ class PopWindows;
 class Roaming;
 class SettingsStore;
 class Splicing;
+class Temperature;
 class TimerTasks;
 struct MatrixContext;
 struct MatrixSetup;
@@ -47,6 +52,9 @@ struct ReadEvent {
     PageReadEffect effect = PageReadEffect::None;
     bool ok = false;
     ReadReply reply;
+    // The adjustment dialog whose row asked ("Form6"); empty for the main
+    // window's pages, which show only their own reads.
+    std::string_view form;
 };
 
 // The console's behaviour without its windows: the state loaded from
@@ -87,7 +95,10 @@ public:
     // the wall link, 10 ms apart; a slider read then waits CmdDelayTime10Ms
     // milliseconds. Every read reports to the read listener and the status.
     ReadEvent readParameter(std::uint8_t parameter, ReadKind kind,
-                            PageReadEffect effect = PageReadEffect::None);
+                            PageReadEffect effect = PageReadEffect::None,
+                            std::string_view form = {});
+    // The read status after several reads: the combined outcome.
+    void showReadState(ReadState state) const;
     // The reads of one page in order, each success appended to the command
     // list. False when any read failed or the stop flag was found set.
     bool pageRead(int page);
@@ -177,6 +188,21 @@ public:
     Roaming& roaming() { return *roaming_; }
     // Arbitrary splicing: the units' places in millimetres.
     Splicing& splicing() { return *splicing_; }
+
+    // --- Tools ---------------------------------------------------------
+    // The camera (pan-tilt head) window: its number box, labels and frames
+    // on the AV matrix link.
+    CameraControl& camera() { return *camera_; }
+    // The white balance, ADC and overscan dialogs' rows, and the
+    // temperature window's steps and reads.
+    Adjustments& adjustments() { return *adjustments_; }
+    // The fan thresholds and their gap check.
+    Temperature& temperature() { return *temperature_; }
+    // The debug page's raw frames and the small service windows: virtual
+    // keyboard, unit addresses, caption, factory entrance, Panasonic
+    // login and logout.
+    DebugTools& debugTools() { return *debugTools_; }
+    const DebugTools& debugTools() const { return *debugTools_; }
     // What a routing reads of the console: the wall, the matrix settings,
     // the port flags, the switch type and the picture choice.
     MatrixContext matrixContext();
@@ -225,6 +251,9 @@ public:
     // What went out to `screens` screens, or that the wall link is closed,
     // for the status bar.
     void noticeSent(const notices::Label& what, int screens) const;
+    // What went out on serial device `device` (not to screens), or that the
+    // device is closed.
+    void noticeSentOn(const notices::Label& what, int device) const;
     // Any other line for the status bar.
     void notice(const QString& text) const;
 
@@ -247,6 +276,10 @@ private:
     std::unique_ptr<PopWindows> pops_;
     std::unique_ptr<Roaming> roaming_;
     std::unique_ptr<Splicing> splicing_;
+    std::unique_ptr<CameraControl> camera_;
+    std::unique_ptr<Adjustments> adjustments_;
+    std::unique_ptr<Temperature> temperature_;
+    std::unique_ptr<DebugTools> debugTools_;
     bool busy_ = false; // a sequence with pauses is running
     bool reading_ = false;
     int readingPage_ = -1;

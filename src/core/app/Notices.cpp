@@ -17,6 +17,12 @@ QString sent(int language, const Label& what, int screens) {
         .arg(screens == 1 ? QString() : QStringLiteral("s"));
 }
 
+QString sentOn(int language, const Label& what, int device) {
+    if (language == 0)
+        return QStringLiteral("已发送 %1（串口 %2）").arg(what.chinese).arg(device);
+    return QStringLiteral("Sent %1 on serial device %2").arg(what.english).arg(device);
+}
+
 QString portNotOpen(int language) {
     return language == 0 ? QStringLiteral("串口未打开，未发送")
                          : QStringLiteral("Port not open: nothing sent");

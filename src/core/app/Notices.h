@@ -21,6 +21,9 @@ struct Label {
 
 // "已发送 开机 → 4 个屏幕" / "Sent power on to 4 screens".
 QString sent(int language, const Label& what, int screens);
+// "已发送 摄像机 45（串口 2）" / "Sent camera 45 on serial device 2": a
+// command for a device rather than for screens.
+QString sentOn(int language, const Label& what, int device);
 // The wall link is closed: nothing went out.
 QString portNotOpen(int language);
 // "读取所有 3/40" / "Read all 3/40".

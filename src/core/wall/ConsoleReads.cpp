@@ -34,8 +34,14 @@ bool hasInterlock(int board) {
 
 } // namespace
 
-ReadEvent Console::readParameter(std::uint8_t parameter, ReadKind kind, PageReadEffect effect) {
-    ReadEvent event{readingPage_, parameter, kind, effect, false, {}};
+void Console::showReadState(ReadState state) const {
+    if (statusListener_)
+        statusListener_(state);
+}
+
+ReadEvent Console::readParameter(std::uint8_t parameter, ReadKind kind, PageReadEffect effect,
+                                 std::string_view form) {
+    ReadEvent event{readingPage_, parameter, kind, effect, false, {}, form};
     lastValue_ = -1;
     if (statusListener_)
         statusListener_(ReadState::Reading);

@@ -51,6 +51,39 @@ QString describe(FrameError error, int language) {
     return {};
 }
 
+namespace {
+
+// P, the value bytes and the tail. For a write in format 1 the value goes out
+// as value mod 256 and value / 255; elsewhere it must fit one byte.
+FrameError putValue(QByteArray& b, FrameFormat format, ScreenCommand command,
+                    std::uint8_t parameter, unsigned value) {
+    unsigned low = value;
+    unsigned high = 0;
+    if (format == FrameFormat::Wide && command == ScreenCommand::Write) {
+        low = value % 256;
+        high = value / 255;
+    }
+    if (low > 0xFF || high > 0xFF)
+        return FrameError::ValueOverflow;
+    b.append(static_cast<char>(parameter));
+    b.append(static_cast<char>(low));
+    if (format == FrameFormat::Wide)
+        b.append(static_cast<char>(high));
+    b.append(static_cast<char>(kFrameTail));
+    return FrameError::None;
+}
+
+ScreenFrame finish(QByteArray head, FrameFormat format, ScreenCommand command,
+                   std::uint8_t parameter, unsigned value) {
+    ScreenFrame frame;
+    frame.error = putValue(head, format, command, parameter, value);
+    if (frame.ok())
+        frame.bytes = std::move(head);
+    return frame;
+}
+
+} // namespace
+
 ScreenFrame buildScreenFrame(FrameFormat format, ScreenCommand command, const Selection& target,
                              std::uint8_t parameter, unsigned value) {
     ScreenFrame frame;
@@ -69,18 +102,7 @@ ScreenFrame buildScreenFrame(FrameFormat format, ScreenCommand command, const Se
         return frame;
     }
 
-    unsigned low = value;
-    unsigned high = 0;
-    if (format == FrameFormat::Wide && command == ScreenCommand::Write) {
-        low = value % 256;
-        high = value / 255;
-    }
-    if (low > 0xFF || high > 0xFF) {
-        frame.error = FrameError::ValueOverflow;
-        return frame;
-    }
-
-    QByteArray& b = frame.bytes;
+    QByteArray b;
     b.reserve(frameLength(format));
     auto put = [&b](unsigned byte) { b.append(static_cast<char>(byte & 0xFF)); };
     put(kFrameHead);
@@ -94,12 +116,17 @@ ScreenFrame buildScreenFrame(FrameFormat format, ScreenCommand command, const Se
         put(static_cast<unsigned>(target.bottom + 1));
         put(static_cast<unsigned>(target.right + 1));
     }
-    put(parameter);
-    put(low);
-    if (format == FrameFormat::Wide)
-        put(high);
-    put(kFrameTail);
-    return frame;
+    return finish(std::move(b), format, command, parameter, value);
+}
+
+ScreenFrame buildBroadcastFrame(FrameFormat format, ScreenCommand command, std::uint8_t parameter,
+                                unsigned value) {
+    QByteArray b;
+    b.reserve(frameLength(format));
+    b.append(static_cast<char>(kFrameHead));
+    b.append(static_cast<char>(command));
+    b.append(format == FrameFormat::RowCol ? 4 : 2, '\0');
+    return finish(std::move(b), format, command, parameter, value);
 }
 
 } // namespace wall

@@ -56,6 +56,11 @@ inline int screenAddress(int row, int col) {
 ScreenFrame buildScreenFrame(FrameFormat format, ScreenCommand command, const Selection& target,
                              std::uint8_t parameter, unsigned value);
 
+// A frame that every unit on the link takes: every address byte 0 (two in
+// formats 0 and 1, four in format 2). The value as for buildScreenFrame.
+ScreenFrame buildBroadcastFrame(FrameFormat format, ScreenCommand command, std::uint8_t parameter,
+                                unsigned value);
+
 // The read frame: command 0xB2 with V = 1.
 inline ScreenFrame buildReadFrame(FrameFormat format, const Selection& target,
                                   std::uint8_t parameter) {
