@@ -42,7 +42,8 @@ bool keyCheck(Invocation& in) {
 }
 
 template <AddressAxis axis> std::optional<CommandResult> addressCommand(Invocation& in) {
-    return in.console.debugTools().setUnitAddress(axis, in.args.at(0).toInt());
+    return in.console.debugTools().setUnitAddress(
+        axis, int(parseNumber(in.args.at(0), kUnitAddressMax).value_or(0)));
 }
 
 bool addressCheck(Invocation& in) {
@@ -60,7 +61,8 @@ bool addressCheck(Invocation& in) {
 // The number arguments and options of ptz: digits, of any length (they are
 // taken modulo 255, as the window's number box is).
 bool digitsCheck(Invocation& in, const QString& what, const QString& text) {
-    if (allDigits(text))
+    // An empty box is the window's own refusal, with its message (exit 1).
+    if (text.isEmpty() || allDigits(text))
         return true;
     in.err << QStringLiteral("Bad %1 \"%2\": digits 0-9 (taken modulo 255).\n").arg(what, text);
     return false;
@@ -80,9 +82,19 @@ QString ptzRefusal(Invocation& in) {
     return in.console.camera().silence();
 }
 
+// An option given empty is the window's empty box: its message, exit 1.
+std::optional<CommandResult> emptyOption(Invocation& in, const char* name, CameraField field) {
+    if (!in.hasOption(QLatin1String(name)) || !in.option(QLatin1String(name)).isEmpty())
+        return std::nullopt;
+    return CommandResult::refused(
+        CameraControl::emptyBoxMessage(field, in.console.messageLanguage()));
+}
+
 // "监视器" or "摄像机" with the number typed.
 std::optional<CommandResult> takeCommand(Invocation& in, CameraField field) {
     CameraControl& camera = in.console.camera();
+    if (const std::optional<CommandResult> empty = emptyOption(in, "monitor", CameraField::Monitor))
+        return empty;
     if (in.hasOption(QStringLiteral("monitor")))
         camera.setLabel(CameraField::Monitor, in.option(QStringLiteral("monitor")));
     camera.setNumber(in.args.at(0));
@@ -113,9 +125,12 @@ bool buttonCheck(Invocation& in) {
 template <bool pressed> std::optional<CommandResult> buttonCommand(Invocation& in) {
     CameraControl& camera = in.console.camera();
     for (const auto& [name, field] :
-         {std::pair{"station", CameraField::Station}, std::pair{"speed", CameraField::Speed}})
+         {std::pair{"station", CameraField::Station}, std::pair{"speed", CameraField::Speed}}) {
+        if (const std::optional<CommandResult> empty = emptyOption(in, name, field))
+            return empty;
         if (in.hasOption(QLatin1String(name)))
             camera.setLabel(field, in.option(QLatin1String(name)));
+    }
     camera.setNumber(in.option(QStringLiteral("number")));
     const CameraAction action = findCameraButton(in.args.at(0))->action;
     return pressed ? camera.press(action) : camera.release(action);
@@ -128,7 +143,7 @@ QString fanRefusal(Invocation& in) {
 }
 
 QString rawRefusal(Invocation& in) {
-    return rawBytesFromText(in.args.at(0)).isEmpty() ? emptyCommandText() : QString();
+    return hasHexDigit(in.args.at(0)) ? QString() : emptyCommandText();
 }
 
 const Command kToolCommands[] = {
@@ -201,7 +216,7 @@ const CommandOption kToolOptions[] = {
      "ptz press|ptz release"},
     {"number", "N",
      "With ptz press and release: the number box, whose number modulo 7 leads an INFINOVA "
-     "direction as its speed digit.",
+     "direction as a binary speed byte.",
      "ptz press|ptz release"},
 };
 

@@ -32,8 +32,12 @@ std::optional<unsigned> parseNumber(const QString& text, unsigned max) {
 }
 
 QString refusedLine(const QString& why) {
-    const bool marked = why.endsWith(u'!') || why.endsWith(u'.') || why.endsWith(u'?');
-    return QStringLiteral("Refused: %1%2\n").arg(why, marked ? QString() : QStringLiteral("."));
+    // A full stop ends an English reason that has no mark of its own; a
+    // message in Chinese is given exactly as the window shows it.
+    const QChar last = why.isEmpty() ? QChar() : why.back();
+    const bool open =
+        last.unicode() < 0x80 && (last.isLetterOrNumber() || last == u')' || last == u'"');
+    return QStringLiteral("Refused: %1%2\n").arg(why, open ? QStringLiteral(".") : QString());
 }
 
 std::optional<int> planArgument(Invocation& in, int argument) {

@@ -48,7 +48,7 @@ TEST_F(ToolCommandsTest, TracesPrintTheFrames) {
         {"INFINOVA direction with a number",
          kInfinova,
          {"ptz", "press", "right", "--number", "9"},
-         "write 1 32 52 61\npause 100\n"},
+         "write 1 02 52 61\npause 100\n"},
         {"INFINOVA lens released",
          kInfinova,
          {"ptz", "release", "focus-far"},
@@ -99,6 +99,7 @@ TEST_F(ToolCommandsTest, RefusalsSendNothing) {
     const Case cases[] = {
         {"", {"raw", "   "}, 1, "命令不能为空!"},
         {"", {"raw", "zz-zz"}, 1, "命令不能为空!"},
+        {"", {"raw", "x1"}, 0, ""}, // one digit makes no byte: nothing sent, no refusal
         {"", {"key", "nope"}, 2, "Bad key \"nope\""},
         {"", {"key", "256"}, 2, "Bad key"},
         {"", {"address", "vertical", "31"}, 2, "1-30"},
@@ -106,7 +107,8 @@ TEST_F(ToolCommandsTest, RefusalsSendNothing) {
         {"", {"ptz", "camera", "3"}, 1, "NotUsed has no camera commands"},
         {"[System]\nPTZ=2\n" + kMainvan, {"ptz", "press", "up"}, 1, "the camera group is VGA"},
         {kMainvan, {"ptz", "camera", "3x"}, 2, "digits 0-9"},
-        {kMainvan, {"ptz", "camera", ""}, 2, "digits 0-9"},
+        {kMainvan, {"ptz", "camera", ""}, 1, "Input CAM number pleass!"},
+        {kMainvan, {"ptz", "press", "up", "--station", ""}, 1, "Input ID number pleass!"},
         {kMainvan, {"ptz", "press", "sideways"}, 2, "Bad button"},
         {kMainvan, {"ptz", "press", "up", "--speed", "-1"}, 2, "--speed"},
         {kMainvan, {"ptz", "camera", "3", "--speed", "4"}, 2, "goes with ptz press, ptz release"},

@@ -36,15 +36,16 @@ QByteArray asciiCamera(const CameraValues& v) {
     return Frame().dec(v.camera).s("#a").data();
 }
 
-// A direction with a number in the box leads with a speed: the number modulo
-// 7 as its ASCII digit, so that the text stays text ('0' is the stop the
-// release sends).
+// A direction with a number in the box leads with the number modulo 7 as a
+// binary speed value 0 … 6: as an ASCII digit, 0, 7, 14 … would send "0",
+// letter, "a", which is the release, and the camera would stop instead of
+// moving.
 QByteArray asciiPress(const CameraButton& b, const CameraValues& v) {
     Frame f;
     if (!b.pan)
         f.s("1");
     else if (!v.number.isEmpty())
-        f.b({'0' + digitsModulo(v.number, 7)});
+        f.b({std::uint8_t(digitsModulo(v.number, 7))});
     return f.b({b.letter}).s("a").data();
 }
 

@@ -83,9 +83,16 @@ void DebugTools::load(QStringList& warnings) {
 
 CommandResult DebugTools::send(const QString& typed) {
     history_.remember(typed);
-    const QByteArray bytes = rawBytesFromText(typed);
-    if (bytes.isEmpty())
+    if (!hasHexDigit(typed))
         return CommandResult::refused(emptyCommandText());
+    const QByteArray bytes = rawBytesFromText(typed);
+    if (bytes.isEmpty()) {
+        // One hex digit makes no byte: nothing goes out, and that is said.
+        console_.notice(console_.messageLanguage() != 0
+                            ? QStringLiteral("Nothing sent: one hex digit makes no byte")
+                            : QStringLiteral("未发送：单个十六进制数字不成字节"));
+        return {};
+    }
     console_.io().link(kWallLink).write(bytes);
     const QString shown = hexBytes(bytes.first(std::min<qsizetype>(bytes.size(), 16))) +
                           (bytes.size() > 16 ? QStringLiteral(" …") : QString());

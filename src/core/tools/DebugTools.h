@@ -65,7 +65,8 @@ public:
     // --- Caption -----------------------------------------------------------------
     // "确  定": SETTING/Caption. A caption with a line break or another
     // control character is refused. The window then shows
-    // console.mainCaption() (an empty caption gives the language's default).
+    // console.mainCaption(): the caption as stored, empty included (only a
+    // missing key gives the language's default).
     CommandResult setCaption(const QString& caption);
 
     // --- Factory menu entrance -----------------------------------------------------

@@ -1,6 +1,7 @@
 #include "RawText.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 #include <optional>
 
@@ -54,6 +55,10 @@ constexpr VirtualKey kKeys[] = {
 #undef KEY
 
 } // namespace
+
+bool hasHexDigit(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return nibble(c).has_value(); });
+}
 
 QByteArray rawBytesFromText(const QString& text) {
     QByteArray bytes;

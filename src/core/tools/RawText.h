@@ -11,8 +11,11 @@ namespace wall {
 // The debug page's "发送": typed text to raw bytes. Every character that is
 // not one of 0-9, a-f, A-F (ASCII) is dropped; the rest is paired from the
 // left, high nibble first; a last unpaired digit is dropped. Empty when no
-// hex digit is left (the empty-command message then).
+// hex digit is left (the empty-command message then) or only one.
 QByteArray rawBytesFromText(const QString& text);
+// Whether any character of the text is a hex digit: only a text without one
+// is refused as empty.
+bool hasHexDigit(const QString& text);
 
 // The empty-command message box: text and title, Chinese in both languages.
 QString emptyCommandText();  // "命令不能为空!"

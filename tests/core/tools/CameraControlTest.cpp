@@ -92,14 +92,20 @@ TEST_F(CameraControlTest, FramesLabelsAndMessagesOfBothSets) {
              return c.release(A::Down);
          },
          "write 1 44 61\npause 100\nwrite 1 30 44 61\npause 100\n", "0 0 0 0"},
-        {"INFINOVA: a number in the box leads as its ASCII digit modulo 7, and stays", kInfinova,
+        {"INFINOVA: a number in the box leads as its binary value modulo 7, and stays", kInfinova,
          [](CameraControl& c) {
              c.setNumber(QStringLiteral("10"));
              c.press(A::Left);
              EXPECT_EQ(c.number(), QStringLiteral("10"));
              return c.release(A::Left);
          },
-         "write 1 33 4C 61\npause 100\nwrite 1 30 4C 61\npause 100\n", "0 0 0 0"},
+         "write 1 03 4C 61\npause 100\nwrite 1 30 4C 61\npause 100\n", "0 0 0 0"},
+        {"INFINOVA: a number divisible by 7 still moves (speed 0 is not the release)", kInfinova,
+         [](CameraControl& c) {
+             c.setNumber(QStringLiteral("14"));
+             return c.press(A::Up);
+         },
+         "write 1 00 55 61\npause 100\n", "0 0 0 0"},
         {"INFINOVA: a lens button pressed and released", kInfinova,
          [](CameraControl& c) {
              c.press(A::ZoomIn);
