@@ -183,11 +183,11 @@ TEST_F(RoamingWindowTest, ADragEndsInTheFrameOfItsKindWhenTheLeftButtonGoesUp) {
          Qt::LeftButton,
          {102, 56, 204, 111},
          "pause 10\nwrite 1 F0 B3 11 22 70 31 32 A0\n"},
-        {"the right button (the menu's) stores and sends nothing",
+        {"the right button (the menu's) moves nothing and sends nothing",
          {48, 44},
          {50, -30},
          Qt::RightButton,
-         {152, 26, 204, 111},
+         {102, 56, 204, 111},
          nullptr},
     };
     QDir().mkpath(QStringLiteral(WALL_GRAB_DIR));

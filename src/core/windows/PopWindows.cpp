@@ -345,14 +345,26 @@ CommandResult PopWindows::open(const PopOpening& opening, CanvasSize canvas) {
     const std::uint8_t start = address(s.top + 1, s.left + 1);
     const std::uint8_t end = address(s.bottom + 1, s.right + 1);
     SettingsScope ini = c.settings().open(); // the sequence's writes, saved once
+    const std::vector<int> openBefore = popList();
     openNewPop(start, end, opening, canvas);
     c.io().pacer().pause(kRecordToSendMs);
     openPopWin(true, opening, canvas);
     writePopConfig(start, end);
+    // The windows the new one closed are said with it.
+    QStringList closed;
+    for (const int i : openBefore)
+        if (const WallPop& r = table().records[size_t(i)]; !r.Enable)
+            closed << popRectLabel(r.PopStart, r.PopEnd);
     const QString name = boardSourceName(c.state().settings.BoardSel, opening.subSourceCode);
-    c.noticeSent({QStringLiteral("开子窗口 %1 %2").arg(popRectLabel(start, end), name),
-                  QStringLiteral("open sub-window %1 %2").arg(popRectLabel(start, end), name)},
-                 s.rowCount() * s.columnCount());
+    const QString list = closed.join(QStringLiteral(", "));
+    c.noticeSent(
+        {QStringLiteral("开子窗口 %1 %2%3")
+             .arg(popRectLabel(start, end), name,
+                  closed.isEmpty() ? QString() : QStringLiteral("（已关闭 %1）").arg(list)),
+         QStringLiteral("open sub-window %1 %2%3")
+             .arg(popRectLabel(start, end), name,
+                  closed.isEmpty() ? QString() : QStringLiteral(" (closed %1)").arg(list))},
+        s.rowCount() * s.columnCount());
     return {};
 }
 

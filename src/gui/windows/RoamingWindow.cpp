@@ -311,7 +311,10 @@ void RoamingWindow::rectangleMoved(const QMouseEvent& event) {
             rectangle_->setCursor(shapeOf(roaming.zoneAt(at.x(), at.y()).cursor));
         return;
     }
-    if (busy_)
+    // Only the left button drags: a frame follows its release. The right
+    // button opens the menu, and a rectangle it moved would be stored but
+    // never sent, leaving the wall elsewhere than the canvas shows.
+    if (busy_ || !(event.buttons() & Qt::LeftButton))
         return;
     roaming.drag(at.x(), at.y(), kRoamingCanvas);
     placeRectangle();

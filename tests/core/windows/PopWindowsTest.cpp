@@ -179,7 +179,9 @@ TEST_F(PopWindowsTest, TheLayoutOfTheOpenedWindowIsTheRoamingRectangle) {
     console->setNoticeListener([&](const QString& n) { notice = n; });
     console->setMessageLanguage(1);
     ASSERT_TRUE(open(k11to22, {4, 4, 10}).ok);
-    EXPECT_EQ(notice, QStringLiteral("Sent open sub-window 1r1c-2r2c DVI to 4 screens"));
+    // Opening the same rectangle again closed it first, and says so.
+    EXPECT_EQ(notice,
+              QStringLiteral("Sent open sub-window 1r1c-2r2c DVI (closed 1r1c-2r2c) to 4 screens"));
 }
 
 TEST_F(PopWindowsTest, AFullTableRefusesANewWindowAndNeverWritesPastIt) {
