@@ -17,7 +17,10 @@ workdir="${WALL_WORKDIR:-$PWD/build/run}"
 mkdir -p "$workdir"
 settings="$workdir/Setting.ini"
 link="$workdir/wall-link"
-[ -f "$settings" ] || printf '[YbCommDevice1 Com Set]\nPortName=%s\n' "$link" >"$settings"
+# A fresh file names the simulated wall and gives reads 200 ms for its answer
+# (the default of 0 waits for nothing, so every read would fail).
+[ -f "$settings" ] ||
+    printf '[SETTING]\nCmdDelayTime10Ms=20\n[YbCommDevice1 Com Set]\nPortName=%s\n' "$link" >"$settings"
 
 if grep -q "^PortName=$link\$" "$settings"; then
     build/src/sim/wallsim --settings "$settings" --link "$link" >"$workdir/wallsim.log" 2>&1 &
