@@ -467,6 +467,10 @@ void ControlPages::wireList(ListPanel* panel) {
 }
 
 void ControlPages::onRead(const ReadEvent& e) {
+    // A dialog's read (a temperature of 209 or 210, a white balance row)
+    // fills that dialog, never a page's slider of the same code.
+    if (!e.form.empty())
+        return;
     if (!e.ok)
         return; // the controls keep what they showed
     if (e.page >= 0)
