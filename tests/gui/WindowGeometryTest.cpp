@@ -195,9 +195,10 @@ void saveGrab(QWidget* w, const QString& name) {
 
 // Every window the main window opens, by its component name.
 constexpr const char* kDialogs[] = {
-    "Form2",  "Form4",  "Form5",  "Form9",  "Form10", "Form11", "Form12", "Form13",
-    "Form14", "Form16", "Form19", "Form21", "Form22", "Form23", "Form24", "Form25",
-    "Form26", "Form27", "Form30", "Form31", "Form33", "Form34", "Form35",
+    "Form2",  "Form4",  "Form5",  "Form6",  "Form9",  "Form10", "Form11",
+    "Form12", "Form13", "Form14", "Form16", "Form18", "Form19", "Form20",
+    "Form21", "Form22", "Form23", "Form24", "Form25", "Form26", "Form27",
+    "Form28", "Form29", "Form30", "Form31", "Form33", "Form34", "Form35",
 };
 
 class WindowGeometryTest : public ConsoleWindowFixture {

@@ -19,40 +19,38 @@ std::optional<int> nibble(QChar c) {
     return std::nullopt;
 }
 
-#define KEY(text) QT_TRANSLATE_NOOP("wall::Keys", text)
-
+// Captions marked in the keyboard's context, each written out so that the
+// translation scan finds it.
 // clang-format off
 constexpr VirtualKey kKeys[] = {
-    {"suiButton1", KEY("PowerON"),  "PowerON",  72,  false},
-    {"suiButton2", KEY("PowerOFF"), "PowerOFF", 11,  false},
-    {"BitBtn3",    KEY("信号源"),   "SOURCE",   30,  false},
-    {"BitBtn4",    KEY("菜单"),     "MENU",     74,  false},
-    {"BitBtn5",    KEY("上"),       "UP",       158, false},
-    {"BitBtn6",    KEY("下"),       "DOWN",     159, false},
-    {"BitBtn7",    KEY("左"),       "LEFT",     157, false},
-    {"BitBtn8",    KEY("右"),       "RIGHT",    156, false},
-    {"BitBtn10",   KEY("信息"),     "INFO",     3,   false},
-    {"BitBtn11",   KEY("ID选择"),   "ID.SEL",   19,  false},
-    {"BitBtn9",    KEY("测试画面"), "TEST.P",   64,  false},
-    {"BitBtn13",   KEY("1"),        "1",        0,   false},
-    {"BitBtn14",   KEY("2"),        "2",        16,  false},
-    {"BitBtn15",   KEY("3"),        "3",        17,  false},
-    {"BitBtn19",   KEY("4"),        "4",        20,  false},
-    {"BitBtn20",   KEY("5"),        "5",        21,  false},
-    {"BitBtn21",   KEY("6"),        "6",        23,  false},
-    {"BitBtn16",   KEY("7"),        "7",        25,  false},
-    {"BitBtn17",   KEY("8"),        "8",        27,  false},
-    {"BitBtn18",   KEY("9"),        "9",        28,  false},
-    {"BitBtn12",   KEY("0"),        "0",        76,  false},
-    {"BitBtn1",    KEY("静音"),     "MUTE",     123, true},
-    {"BitBtn2",    KEY("电源"),     "POWER",    72,  true},
-    {"BitBtn22",   KEY("画中画"),   "PIP",      69,  true},
-    {"BitBtn23",   KEY("副画面"),   "SUB",      80,  true},
-    {"BitBtn24",   KEY("交换"),     "SWAP",     18,  true},
+    {"suiButton1", QT_TRANSLATE_NOOP("wall::Keys", "PowerON"),  "PowerON",  72,  false},
+    {"suiButton2", QT_TRANSLATE_NOOP("wall::Keys", "PowerOFF"), "PowerOFF", 11,  false},
+    {"BitBtn3",    QT_TRANSLATE_NOOP("wall::Keys", "信号源"),   "SOURCE",   30,  false},
+    {"BitBtn4",    QT_TRANSLATE_NOOP("wall::Keys", "菜单"),     "MENU",     74,  false},
+    {"BitBtn5",    QT_TRANSLATE_NOOP("wall::Keys", "上"),       "UP",       158, false},
+    {"BitBtn6",    QT_TRANSLATE_NOOP("wall::Keys", "下"),       "DOWN",     159, false},
+    {"BitBtn7",    QT_TRANSLATE_NOOP("wall::Keys", "左"),       "LEFT",     157, false},
+    {"BitBtn8",    QT_TRANSLATE_NOOP("wall::Keys", "右"),       "RIGHT",    156, false},
+    {"BitBtn10",   QT_TRANSLATE_NOOP("wall::Keys", "信息"),     "INFO",     3,   false},
+    {"BitBtn11",   QT_TRANSLATE_NOOP("wall::Keys", "ID选择"),   "ID.SEL",   19,  false},
+    {"BitBtn9",    QT_TRANSLATE_NOOP("wall::Keys", "测试画面"), "TEST.P",   64,  false},
+    {"BitBtn13",   QT_TRANSLATE_NOOP("wall::Keys", "1"),        "1",        0,   false},
+    {"BitBtn14",   QT_TRANSLATE_NOOP("wall::Keys", "2"),        "2",        16,  false},
+    {"BitBtn15",   QT_TRANSLATE_NOOP("wall::Keys", "3"),        "3",        17,  false},
+    {"BitBtn19",   QT_TRANSLATE_NOOP("wall::Keys", "4"),        "4",        20,  false},
+    {"BitBtn20",   QT_TRANSLATE_NOOP("wall::Keys", "5"),        "5",        21,  false},
+    {"BitBtn21",   QT_TRANSLATE_NOOP("wall::Keys", "6"),        "6",        23,  false},
+    {"BitBtn16",   QT_TRANSLATE_NOOP("wall::Keys", "7"),        "7",        25,  false},
+    {"BitBtn17",   QT_TRANSLATE_NOOP("wall::Keys", "8"),        "8",        27,  false},
+    {"BitBtn18",   QT_TRANSLATE_NOOP("wall::Keys", "9"),        "9",        28,  false},
+    {"BitBtn12",   QT_TRANSLATE_NOOP("wall::Keys", "0"),        "0",        76,  false},
+    {"BitBtn1",    QT_TRANSLATE_NOOP("wall::Keys", "静音"),     "MUTE",     123, true},
+    {"BitBtn2",    QT_TRANSLATE_NOOP("wall::Keys", "电源"),     "POWER",    72,  true},
+    {"BitBtn22",   QT_TRANSLATE_NOOP("wall::Keys", "画中画"),   "PIP",      69,  true},
+    {"BitBtn23",   QT_TRANSLATE_NOOP("wall::Keys", "副画面"),   "SUB",      80,  true},
+    {"BitBtn24",   QT_TRANSLATE_NOOP("wall::Keys", "交换"),     "SWAP",     18,  true},
 };
 // clang-format on
-
-#undef KEY
 
 } // namespace
 

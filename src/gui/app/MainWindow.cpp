@@ -5,7 +5,6 @@
 #include "HelpWindow.h"
 #include "LoginDialog.h"
 #include "Modal.h"
-#include "PlaceholderWindow.h"
 #include "SerialDevices.h"
 #include "SystemSettingsDialog.h"
 #include "UiPacer.h"
@@ -28,6 +27,11 @@
 #include "serial/SerialDisplayWindow.h"
 #include "serial/SerialSettingsDialog.h"
 #include "serial/WindowPortSetup.h"
+#include "tools/AdjustmentWindow.h"
+#include "tools/CameraWindow.h"
+#include "tools/DebugTools.h"
+#include "tools/ServiceDialogs.h"
+#include "tools/VirtualKeyboard.h"
 #include "wall/BoardSources.h"
 #include "wall/ColourToolbar.h"
 #include "wall/PowerOffDialog.h"
@@ -141,32 +145,17 @@ constexpr const char* kSchemes[16] = {
     QT_TRANSLATE_NOOP("wall::MainWindow", "水晶"),
 };
 
-// The windows the menu items open. Those whose contents come later are
-// placeholders under their class's name and caption.
+// The windows the menu items open, by their component names.
 struct WindowItem {
     const char* item;
     const char* form;
-    const char* caption;
 };
 
 constexpr WindowItem kWindowItems[] = {
-    {"N14", "Form13", nullptr},
-    {"N8", "Form9", nullptr},
-    {"u1", "Form5", nullptr},
-    {"N11", "Form12", nullptr},
-    {"N7", "Form27", nullptr},
-    {"N5", "Form4", nullptr},
-    {"N24", "Form30", nullptr},
-    {"N31", "Form2", nullptr},
-    {"N9", "Form10", nullptr},
-    {"N63", "Form35", nullptr},
-    {"N22", "Form26", nullptr},
-    {"N10", "Form11", QT_TRANSLATE_NOOP("wall::Captions", "标志设置")},
-    {"N21", "Form23", QT_TRANSLATE_NOOP("wall::Captions", "虚拟键盘")},
-    {"N19", "Form24", nullptr},
-    {"N62", "Form33", QT_TRANSLATE_NOOP("wall::Captions", "温度控制")},
-    {"N26", "Form31", QT_TRANSLATE_NOOP("wall::Captions", "云台控制")},
-    {"N16", "Form14", nullptr},
+    {"N14", "Form13"}, {"N8", "Form9"},   {"u1", "Form5"},   {"N11", "Form12"}, {"N7", "Form27"},
+    {"N5", "Form4"},   {"N24", "Form30"}, {"N31", "Form2"},  {"N9", "Form10"},  {"N63", "Form35"},
+    {"N22", "Form26"}, {"N10", "Form11"}, {"N21", "Form23"}, {"N19", "Form24"}, {"N62", "Form33"},
+    {"N26", "Form31"}, {"N16", "Form14"},
 };
 
 // The nine control pages, TabSheet1 … TabSheet9.
@@ -384,6 +373,10 @@ void MainWindow::buildMenus() {
             &MainWindow::N28Click);
     connect(actions_.value(QStringLiteral("N27")), &QAction::triggered, this,
             &MainWindow::N27Click);
+    connect(actions_.value(QStringLiteral("PanasonicLogin1")), &QAction::triggered, this,
+            &MainWindow::PanasonicLogin1Click);
+    connect(actions_.value(QStringLiteral("PanasonicLogout1")), &QAction::triggered, this,
+            &MainWindow::PanasonicLogout1Click);
 }
 
 void MainWindow::buildProductMenu() {
@@ -475,10 +468,6 @@ void MainWindow::buildPages() {
 }
 
 void MainWindow::buildWindows() {
-    for (const WindowItem& w : kWindowItems)
-        if (w.caption)
-            windows_.insert(QLatin1String(w.form),
-                            new PlaceholderWindow(QLatin1String(w.form), w.caption, this));
     form4_ = new WallSettingsDialog(console_, this);
     form30_ = new ColourToolbar(console_, this);
     windows_.insert(QStringLiteral("Form2"), new PowerOffDialog(console_, this));
@@ -597,6 +586,42 @@ void MainWindow::buildWindows() {
     };
     connect(form25_, &RoamingWindow::readFinished, this, readOutcome);
     connect(form21_, &SplicingDialog::readFinished, this, readOutcome);
+
+    // The tools: the adjustment dialogs and the temperature window from the
+    // core's row tables, the camera window and the service windows.
+    for (const AdjustmentDialogDef& d : adjustmentDialogs()) {
+        auto* w = new AdjustmentWindow(console_, d.id, this);
+        adjustments_ << w;
+        windows_.insert(QLatin1String(d.form), w);
+    }
+    windows_.insert(QStringLiteral("Form31"), new CameraWindow(console_, this));
+    windows_.insert(QStringLiteral("Form23"), new VirtualKeyboard(console_, this));
+    windows_.insert(QStringLiteral("Form28"), new AddressDialog(console_, this));
+    windows_.insert(QStringLiteral("Form29"), new FactoryDialog(console_, this));
+    auto* form11 = new CaptionDialog(console_, this);
+    windows_.insert(QStringLiteral("Form11"), form11);
+    connect(form11, &CaptionDialog::captionChanged, this, [this] {
+        setWindowTitle(console_.mainCaption());
+        Modal::setDefaultTitle(console_.mainCaption());
+    });
+}
+
+void MainWindow::PanasonicLogin1Click() {
+    if (const CommandResult r = console_.debugTools().panasonicLogin(); !r.ok)
+        console_.notice(r.message);
+}
+
+void MainWindow::PanasonicLogout1Click() {
+    DebugTools& tools = console_.debugTools();
+    if (const QString why = tools.panasonicRefusal(true); !why.isEmpty()) {
+        console_.notice(why);
+        return;
+    }
+    // 60 ms for each screen: the status bar says so meanwhile.
+    console_.notice(console_.english() ? QStringLiteral("Panasonic logout: sending ...")
+                                       : QStringLiteral("松下注销：正在发送 ..."));
+    if (const CommandResult r = tools.panasonicLogout(); !r.ok)
+        console_.notice(r.message);
 }
 
 void MainWindow::N30Click() {
@@ -811,6 +836,8 @@ void MainWindow::SetBoard() {
         form25_->ReadEnable(s.settings.bReadEn != 0);
     if (form21_)
         form21_->ReadEnable(s.settings.bReadEn != 0);
+    for (AdjustmentWindow* w : std::as_const(adjustments_))
+        w->ReadEnable(s.settings.bReadEn != 0);
     actions_.value(QStringLiteral("N55"))->setVisible(s.settings.bReadEn != 0);
     updateStatusBar();
     FormCanResize(); // the status bar's panels follow the read-back switch

@@ -23,6 +23,7 @@ class QFrame;
 
 namespace wall {
 
+class AdjustmentWindow;
 class Console;
 class ColourToolbar;
 class ControlPages;
@@ -64,6 +65,8 @@ public:
     void N28Click();                // save the plan chosen in the plan list
     void N27Click();                // rename it (TForm8)
     void suitempListBox1DblClick(); // recall the plan chosen: switchers and screens
+    void PanasonicLogin1Click();    // the displays' login on the AV matrix link
+    void PanasonicLogout1Click();   // and the logout of each selected screen
     // A successful entry in the advanced-functions dialog.
     void grantAccess(int level);
 
@@ -128,6 +131,7 @@ private:
     SerialDisplayWindow* form24_ = nullptr;
     RoamingWindow* form25_ = nullptr;
     SplicingDialog* form21_ = nullptr;
+    QList<AdjustmentWindow*> adjustments_; // Form6, Form18, Form20, Form33
 };
 
 } // namespace wall

@@ -5,6 +5,7 @@
 #include "app/Modal.h"
 #include "app/SettingsStore.h"
 #include "matrix/InputRouting.h"
+#include "tools/RawSendLine.h"
 #include "wall/BoardSources.h"
 #include "wall/CommandFile.h"
 #include "windows/PopWindows.h"
@@ -38,6 +39,8 @@ QString pageText(const char* source) {
 }
 
 constexpr int kRowsPerColumn = 3;
+// The debugging page: the raw frame sender beside the remote keys.
+constexpr int kDebugPage = 6;
 // The "读" beside the roaming page's lists, as narrow as those of the rows.
 constexpr int kReadButtonWidth = 40;
 
@@ -78,17 +81,22 @@ const ButtonGroupDef* groupOf(const char* control) {
 struct PageLayout {
     QGridLayout* grid;
     int next = 0;
+    int top = 0; // a line across the page above the columns takes row 0
     void add(QWidget* w) {
-        grid->addWidget(w, next % kRowsPerColumn, next / kRowsPerColumn,
+        grid->addWidget(w, top + next % kRowsPerColumn, next / kRowsPerColumn,
                         Qt::AlignLeft | Qt::AlignTop);
         ++next;
     }
     // A taller group takes a column of its own.
     void addColumn(QWidget* w) {
         next = (next + kRowsPerColumn - 1) / kRowsPerColumn * kRowsPerColumn;
-        grid->addWidget(w, 0, next / kRowsPerColumn, kRowsPerColumn, 1,
+        grid->addWidget(w, top, next / kRowsPerColumn, kRowsPerColumn, 1,
                         Qt::AlignLeft | Qt::AlignTop);
         next += kRowsPerColumn;
+    }
+    // The line across the page, once its columns stand.
+    void addAcross(QWidget* w) {
+        grid->addWidget(w, 0, 0, 1, std::max(grid->columnCount(), 1), Qt::AlignLeft | Qt::AlignTop);
     }
 };
 
@@ -296,6 +304,8 @@ void ControlPages::buildPage(int page) {
         connect(popModesRead_, &QPushButton::clicked, this, &ControlPages::suiButton91Click);
         layout.addColumn(modes);
     }
+    if (page == kDebugPage)
+        layout.top = 1; // the raw sender goes above the remote keys
     if (page == 3) {
         // The command files: SAVE the values read back, LOAD a file, APPLY it.
         auto* config = new QGroupBox(QStringLiteral("Config"), content);
@@ -357,7 +367,12 @@ void ControlPages::buildPage(int page) {
                     row->setContentsMargins(4, 2, 4, 2);
                     groups.insert(g, group);
                     groups_ << group;
-                    layout.add(group);
+                    // Among the debugging page's single keys a group would
+                    // stretch their row: it takes a column of its own.
+                    if (page == kDebugPage)
+                        layout.addColumn(group);
+                    else
+                        layout.add(group);
                 }
             }
             auto* b = new QPushButton(group ? static_cast<QWidget*>(group) : content);
@@ -384,8 +399,12 @@ void ControlPages::buildPage(int page) {
             actions_ << b;
             layout.add(b);
         }
+    if (page == kDebugPage) {
+        rawSend_ = new RawSendLine(console_, content);
+        layout.addAcross(rawSend_);
+    }
     layout.grid->setColumnStretch(layout.grid->columnCount(), 1);
-    layout.grid->setRowStretch(kRowsPerColumn, 1);
+    layout.grid->setRowStretch(layout.top + kRowsPerColumn, 1);
 }
 
 int ControlPages::parameterOf(const SliderPanel* panel) const {
@@ -467,6 +486,10 @@ void ControlPages::wireList(ListPanel* panel) {
 }
 
 void ControlPages::onRead(const ReadEvent& e) {
+    // A dialog's read (a temperature of 209 or 210, a white balance row)
+    // fills that dialog, never a page's slider of the same code.
+    if (!e.form.empty())
+        return;
     if (!e.ok)
         return; // the controls keep what they showed
     if (e.page >= 0)
@@ -758,6 +781,8 @@ void ControlPages::retranslate() {
     if (colours_)
         for (const ColourDef& c : colourDefs())
             colours_->button(c.colour)->setText(pageText(c.caption));
+    if (rawSend_)
+        rawSend_->retranslate();
     pageMenu_->actions().first()->setText(
         QCoreApplication::translate("wall::Pages", "读取本页数据"));
 }

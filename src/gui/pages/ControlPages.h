@@ -19,6 +19,7 @@ namespace wall {
 
 class Console;
 class ListPanel;
+class RawSendLine;
 class SliderPanel;
 struct ReadEvent;
 struct CommandResult;
@@ -98,6 +99,7 @@ private:
     QCheckBox* popUseMatrix_ = nullptr;     // suiCheckBox1
     QWidget* panel30_ = nullptr;            // Panel30 "矩阵输入"
     std::array<QComboBox*, 4> popInputs_{}; // suiComboBox4 … suiComboBox7
+    RawSendLine* rawSend_ = nullptr;        // ComboBox1 and 发送 on the debugging page
     QButtonGroup* colours_ = nullptr;
     int colour_ = 6;    // the optical-engine colour chosen, white at start
     int readPage_ = -1; // the page whose controls a read fills

@@ -154,7 +154,12 @@ constexpr ActionDef kActions[] = {
 };
 
 constexpr WindowButtonDef kWindowButtons[] = {
+    {0, "BitBtn53", QT_TRANSLATE_NOOP("wall::Pages", "白平衡调整"), "Form6"},
+    {0, "BitBtn14", QT_TRANSLATE_NOOP("wall::Pages", "ADC调整"), "Form18"},
+    {0, "BitBtn15", QT_TRANSLATE_NOOP("wall::Pages", "重 显 率"), "Form20"},
     {1, "BitBtn16", QT_TRANSLATE_NOOP("wall::Pages", "任意拼接"), "Form21"},
+    {3, "suiButton86", QT_TRANSLATE_NOOP("wall::Pages", "设置地址"), "Form28"},
+    {3, "BitBtn76", QT_TRANSLATE_NOOP("wall::Pages", "工厂初始化"), "Form29"},
     {7, "suiButton87", QT_TRANSLATE_NOOP("wall::Pages", "拖拉控制"), "Form25"},
 };
 

@@ -9,24 +9,39 @@
 
 namespace wall {
 
-ParameterRows::ParameterRows(Console& console, std::span<const SliderDef> rows, QWidget* parent)
-    : QWidget(parent), console_(console) {
+ParameterRows::ParameterRows(Console& console, std::span<const SliderDef> rows, QWidget* parent,
+                             RowOperations operations)
+    : QWidget(parent), console_(console), operations_(std::move(operations)) {
+    // Without operations of its own a row drives its parameter directly.
+    if (!operations_.step)
+        operations_.step = [this](int row, bool up) {
+            return console_.buttonIncDec(std::uint8_t(panels_[row]->def().parameter),
+                                         std::uint8_t(up ? 1 : 0));
+        };
+    if (!operations_.write)
+        operations_.write = [this](int row, int position) {
+            return console_.buttonWrite(std::uint8_t(panels_[row]->def().parameter),
+                                        unsigned(position));
+        };
+    if (!operations_.read)
+        operations_.read = [this](int row) { return read(panels_[row]); };
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     for (const SliderDef& d : rows) {
+        const int row = int(panels_.size());
         auto* panel = new SliderPanel(d, this);
         panels_ << panel;
         column->addWidget(panel);
-        const auto p = std::uint8_t(d.parameter);
         connect(panel->minusButton(), &QPushButton::clicked, this,
-                [this, p] { report(console_.buttonIncDec(p, 0)); });
+                [this, row] { report(operations_.step(row, false)); });
         connect(panel->plusButton(), &QPushButton::clicked, this,
-                [this, p] { report(console_.buttonIncDec(p, 1)); });
-        connect(panel->writeButton(), &QPushButton::clicked, this, [this, p, panel] {
-            report(console_.buttonWrite(p, unsigned(panel->slider()->value())));
-        });
-        connect(panel->readButton(), &QPushButton::clicked, this, [this, panel] { read(panel); });
+                [this, row] { report(operations_.step(row, true)); });
+        connect(panel->writeButton(), &QPushButton::clicked, this,
+                [this, row, panel] { report(operations_.write(row, panel->slider()->value())); });
+        connect(panel->readButton(), &QPushButton::clicked, this,
+                [this, row] { operations_.read(row); });
     }
 }
 
@@ -47,8 +62,8 @@ bool ParameterRows::read(SliderPanel* panel) {
 
 bool ParameterRows::readAll() {
     bool all = true;
-    for (SliderPanel* panel : std::as_const(panels_))
-        all = read(panel) && all;
+    for (int row = 0; row < int(panels_.size()); ++row)
+        all = operations_.read(row) && all;
     return all;
 }
 
